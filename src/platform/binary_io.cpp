@@ -1,0 +1,116 @@
+#include "platform/binary_io.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+void RaiseListIndex(long index, long count, const char* list) {
+  throw EListError("List index out of bounds (" + std::to_string(index) + ") in " + list +
+                   " of " + std::to_string(count) + " items");
+}
+
+void ByteReader::Fail(const std::string& what) const {
+  throw EFormatError("Corrupt file \"" + file_ + "\": " + what);
+}
+
+const uint8_t* ByteReader::Bytes(size_t n, const char* what) {
+  if (n > size_ - pos_) {
+    Fail(std::string("file is short, ") + what + " needs " + std::to_string(n) + " bytes at offset " +
+         std::to_string(pos_) + " but only " + std::to_string(size_ - pos_) + " remain");
+  }
+  const uint8_t* p = data_ + pos_;
+  pos_ += n;
+  return p;
+}
+
+uint8_t ByteReader::U8(const char* what) { return *Bytes(1, what); }
+
+uint16_t ByteReader::U16(const char* what) {
+  const uint8_t* p = Bytes(2, what);
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t ByteReader::U32(const char* what) {
+  const uint8_t* p = Bytes(4, what);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void ByteWriter::U16(uint16_t v) {
+  out_.push_back(static_cast<uint8_t>(v));
+  out_.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void ByteWriter::U32(uint32_t v) {
+  for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void ByteWriter::Bytes(const void* p, size_t n) {
+  const auto* b = static_cast<const uint8_t*>(p);
+  out_.insert(out_.end(), b, b + n);
+}
+
+namespace {
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+  if (!f) {
+    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  if (std::ferror(f.get())) throw EFOpenError("Cannot read file \"" + path + "\"");
+  return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
+  if (!f) throw EFOpenError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) {
+    throw EFOpenError("Cannot write file \"" + path + "\"");
+  }
+}
+
+std::vector<uint8_t> ZCompress(const uint8_t* data, size_t size) {
+  uLongf bound = compressBound(static_cast<uLong>(size));
+  std::vector<uint8_t> out(bound);
+  if (compress2(out.data(), &bound, data, static_cast<uLong>(size), Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::runtime_error("zlib compression failed");
+  }
+  out.resize(bound);
+  return out;
+}
+
+std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expected_size,
+                                 const std::string& file_name) {
+  std::vector<uint8_t> out(expected_size);
+  z_stream zs{};
+  if (inflateInit(&zs) != Z_OK) throw EFormatError("zlib could not start for \"" + file_name + "\"");
+  zs.next_in = const_cast<Bytef*>(data);
+  zs.avail_in = static_cast<uInt>(size);
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(expected_size);
+  int rc = inflate(&zs, Z_FINISH);
+  size_t produced = expected_size - zs.avail_out;
+  inflateEnd(&zs);
+  if (rc != Z_STREAM_END || produced != expected_size) {
+    throw EFormatError("Corrupt file \"" + file_name + "\": compressed data " +
+                       (rc == Z_STREAM_END ? "holds " + std::to_string(produced) + " bytes, expected " +
+                                                 std::to_string(expected_size)
+                                           : std::string("cannot be inflated (") + (zs.msg ? zs.msg : "truncated") + ")"));
+  }
+  return out;
+}
+
+}  // namespace platform

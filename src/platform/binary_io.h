@@ -1,0 +1,55 @@
+// Little-endian reading and writing over byte buffers, with every read bounds-checked, and the
+// zlib calls our list and texture formats share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace platform {
+
+class ByteReader {
+ public:
+  ByteReader(const uint8_t* data, size_t size, std::string file_name)
+      : data_(data), size_(size), file_(std::move(file_name)) {}
+
+  uint8_t U8(const char* what);
+  uint16_t U16(const char* what);
+  uint32_t U32(const char* what);
+  // Returns a pointer to the next n bytes and moves past them.
+  const uint8_t* Bytes(size_t n, const char* what);
+  size_t Remaining() const { return size_ - pos_; }
+  [[noreturn]] void Fail(const std::string& what) const;
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+  std::string file_;
+};
+
+class ByteWriter {
+ public:
+  void U8(uint8_t v) { out_.push_back(v); }
+  void U16(uint16_t v);
+  void U32(uint32_t v);
+  void Bytes(const void* p, size_t n);
+  std::vector<uint8_t>& Buffer() { return out_; }
+
+ private:
+  std::vector<uint8_t> out_;
+};
+
+// A file that cannot be opened or read raises EFOpenError naming it.
+std::vector<uint8_t> ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+std::vector<uint8_t> ZCompress(const uint8_t* data, size_t size);
+// Inflates exactly expected_size bytes; anything else is a format error naming file_name.
+std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expected_size,
+                                 const std::string& file_name);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The exception kinds the game's platform raises. The application object reports any of them
+// (stderr and a message box) and carries on, as the original class library did.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// A file that cannot be opened or read (picture lists, sound list).
+class EFOpenError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file whose contents are short or corrupt.
+class EFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An index past the end of a list (items of a picture or sound list, the driver list).
+class EListError : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+// The run time's typed-file input and output errors (level files, high-score file).
+class EInOutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Failures of the display component (bit depth, display mode, driver).
+class EDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void RaiseListIndex(long index, long count, const char* list);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// assetgen: writes the complete data tree the game reads (pictures, sounds, textures, music,
+// missions and the high-score table). Every byte comes from this code; the same run writes the
+// same bytes.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "assetgen.h"
+
+namespace assetgen {
+std::vector<Generator>& Registry() {
+  static std::vector<Generator> registry;
+  return registry;
+}
+}  // namespace assetgen
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--only NAME[,NAME...]]\n");
+    return 2;
+  }
+  assetgen::Output out{argv[1]};
+  if (out.root.empty() || out.root.back() != '/') out.root += '/';
+  std::string only;
+  if (argc >= 4 && std::strcmp(argv[2], "--only") == 0) only = "," + std::string(argv[3]) + ",";
+
+  auto gens = assetgen::Registry();
+  // Registration order follows link order; sort so runs are reproducible and readable.
+  std::sort(gens.begin(), gens.end(), [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+  try {
+    for (const auto& g : gens) {
+      if (!only.empty() && only.find("," + std::string(g.name) + ",") == std::string::npos) continue;
+      g.run(out);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
