@@ -1,36 +1,33 @@
 /* The row exports: one loop shape, stamped out per conversion. A count of zero or less
  * leaves the loop before any pointer is used. */
-#include "tintmill.h"
-
 #include "pixel_access.h"
 #include "pixel_rules.h"
+#include "tintmill.h"
 
-#define TM_ROW(name, src_bits, dst_bits, rule)                                       \
-    TM_API void TM_CALL name(const void *src, void *dst, int32_t n)                  \
-    {                                                                                \
-        const unsigned char *s = src;                                                \
-        unsigned char *d = dst;                                                      \
-        for (int32_t i = 0; i < n; ++i) {                                            \
-            store##dst_bits(d, rule(load##src_bits(s)));                             \
-            s += (src_bits) / 8;                                                     \
-            d += (dst_bits) / 8;                                                     \
-        }                                                                            \
-    }
+#define TM_ROW(name, src_bits, dst_bits, rule)                      \
+  TM_API void TM_CALL name(const void *src, void *dst, int32_t n) { \
+    const unsigned char *s = src;                                   \
+    unsigned char *d = dst;                                         \
+    for (int32_t i = 0; i < n; ++i) {                               \
+      store##dst_bits(d, rule(load##src_bits(s)));                  \
+      s += (src_bits) / 8;                                          \
+      d += (dst_bits) / 8;                                          \
+    }                                                               \
+  }
 
 /* The alpha value of each pixel is the gray of the alpha picture's pixel. */
-#define TM_ALPHA_ROW(name, dst_bits, rule)                                           \
-    TM_API void TM_CALL name(const void *src, const void *alpha, void *dst, int32_t n) \
-    {                                                                                \
-        const unsigned char *s = src;                                                \
-        const unsigned char *a = alpha;                                              \
-        unsigned char *d = dst;                                                      \
-        for (int32_t i = 0; i < n; ++i) {                                            \
-            store##dst_bits(d, rule(load32(s), rule_24toGray(load32(a))));           \
-            s += 4;                                                                  \
-            a += 4;                                                                  \
-            d += (dst_bits) / 8;                                                     \
-        }                                                                            \
-    }
+#define TM_ALPHA_ROW(name, dst_bits, rule)                                             \
+  TM_API void TM_CALL name(const void *src, const void *alpha, void *dst, int32_t n) { \
+    const unsigned char *s = src;                                                      \
+    const unsigned char *a = alpha;                                                    \
+    unsigned char *d = dst;                                                            \
+    for (int32_t i = 0; i < n; ++i) {                                                  \
+      store##dst_bits(d, rule(load32(s), rule_24toGray(load32(a))));                   \
+      s += 4;                                                                          \
+      a += 4;                                                                          \
+      d += (dst_bits) / 8;                                                             \
+    }                                                                                  \
+  }
 
 TM_ROW(tm_Line15to24, 16, 32, rule_15to24)
 TM_ROW(tm_Line24to15, 32, 16, rule_24to15)

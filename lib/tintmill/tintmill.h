@@ -44,42 +44,42 @@ extern "C" {
 #endif
 
 /* Single pixels. */
-TM_API uint32_t TM_CALL tm_Conv15to24(uint32_t pixel);                      /* 27 */
-TM_API uint32_t TM_CALL tm_Conv16to24(uint32_t pixel);                      /* 25 */
-TM_API uint32_t TM_CALL tm_Conv24to15(uint32_t pixel);                      /* 26: alpha bit 1 */
-TM_API uint32_t TM_CALL tm_Conv24to16(uint32_t pixel);                      /* 24 */
-TM_API uint32_t TM_CALL tm_Conv12to24(uint32_t pixel);                      /* 23 */
-TM_API uint32_t TM_CALL tm_Conv24to12(uint32_t pixel);                      /* 22: alpha 15 */
-TM_API uint32_t TM_CALL tm_Conv8to24(uint32_t pixel);                       /* 21 */
-TM_API uint32_t TM_CALL tm_Conv24to8(uint32_t pixel);                       /* 20 */
-TM_API uint32_t TM_CALL tm_Conv24to24(uint32_t pixel);                      /* 19: alpha 255 */
-TM_API uint32_t TM_CALL tm_Conv24toGray(uint32_t pixel);                    /* 18 */
-TM_API uint32_t TM_CALL tm_Alpha24to15(uint32_t pixel, uint32_t alpha);     /* 17: alpha / 128 */
-TM_API uint32_t TM_CALL tm_Alpha24to12(uint32_t pixel, uint32_t alpha);     /* 16: alpha / 16 */
-TM_API uint32_t TM_CALL tm_Alpha24to8(uint32_t pixel, uint32_t alpha);      /* 15: A8R3G3B2 */
-TM_API uint32_t TM_CALL tm_Alpha24to24(uint32_t pixel, uint32_t alpha);     /* 14 */
+TM_API uint32_t TM_CALL tm_Conv15to24(uint32_t pixel);                  /* 27 */
+TM_API uint32_t TM_CALL tm_Conv16to24(uint32_t pixel);                  /* 25 */
+TM_API uint32_t TM_CALL tm_Conv24to15(uint32_t pixel);                  /* 26: alpha bit 1 */
+TM_API uint32_t TM_CALL tm_Conv24to16(uint32_t pixel);                  /* 24 */
+TM_API uint32_t TM_CALL tm_Conv12to24(uint32_t pixel);                  /* 23 */
+TM_API uint32_t TM_CALL tm_Conv24to12(uint32_t pixel);                  /* 22: alpha 15 */
+TM_API uint32_t TM_CALL tm_Conv8to24(uint32_t pixel);                   /* 21 */
+TM_API uint32_t TM_CALL tm_Conv24to8(uint32_t pixel);                   /* 20 */
+TM_API uint32_t TM_CALL tm_Conv24to24(uint32_t pixel);                  /* 19: alpha 255 */
+TM_API uint32_t TM_CALL tm_Conv24toGray(uint32_t pixel);                /* 18 */
+TM_API uint32_t TM_CALL tm_Alpha24to15(uint32_t pixel, uint32_t alpha); /* 17: alpha / 128 */
+TM_API uint32_t TM_CALL tm_Alpha24to12(uint32_t pixel, uint32_t alpha); /* 16: alpha / 16 */
+TM_API uint32_t TM_CALL tm_Alpha24to8(uint32_t pixel, uint32_t alpha);  /* 15: A8R3G3B2 */
+TM_API uint32_t TM_CALL tm_Alpha24to24(uint32_t pixel, uint32_t alpha); /* 14 */
 
 /* Rows: src pixel i to dst pixel i with the single-pixel function of the same name. */
-TM_API void TM_CALL tm_Line15to24(const void *src, void *dst, int32_t n);   /* 13: 16 -> 32 bit */
-TM_API void TM_CALL tm_Line24to15(const void *src, void *dst, int32_t n);   /* 12: 32 -> 16 bit */
-TM_API void TM_CALL tm_Line16to24(const void *src, void *dst, int32_t n);   /* 11: 16 -> 32 bit */
-TM_API void TM_CALL tm_Line24to16(const void *src, void *dst, int32_t n);   /* 10: 32 -> 16 bit */
-TM_API void TM_CALL tm_Line12to24(const void *src, void *dst, int32_t n);   /*  9: 16 -> 32 bit */
-TM_API void TM_CALL tm_Line24to12(const void *src, void *dst, int32_t n);   /*  6: 32 -> 16 bit */
-TM_API void TM_CALL tm_Line8to24(const void *src, void *dst, int32_t n);    /*  7:  8 -> 32 bit */
-TM_API void TM_CALL tm_Line24to8(const void *src, void *dst, int32_t n);    /*  8: 32 ->  8 bit */
-TM_API void TM_CALL tm_Line24to24(const void *src, void *dst, int32_t n);   /*  5: 32 -> 32 bit */
+TM_API void TM_CALL tm_Line15to24(const void *src, void *dst, int32_t n); /* 13: 16 -> 32 bit */
+TM_API void TM_CALL tm_Line24to15(const void *src, void *dst, int32_t n); /* 12: 32 -> 16 bit */
+TM_API void TM_CALL tm_Line16to24(const void *src, void *dst, int32_t n); /* 11: 16 -> 32 bit */
+TM_API void TM_CALL tm_Line24to16(const void *src, void *dst, int32_t n); /* 10: 32 -> 16 bit */
+TM_API void TM_CALL tm_Line12to24(const void *src, void *dst, int32_t n); /*  9: 16 -> 32 bit */
+TM_API void TM_CALL tm_Line24to12(const void *src, void *dst, int32_t n); /*  6: 32 -> 16 bit */
+TM_API void TM_CALL tm_Line8to24(const void *src, void *dst, int32_t n);  /*  7:  8 -> 32 bit */
+TM_API void TM_CALL tm_Line24to8(const void *src, void *dst, int32_t n);  /*  8: 32 ->  8 bit */
+TM_API void TM_CALL tm_Line24to24(const void *src, void *dst, int32_t n); /*  5: 32 -> 32 bit */
 
 /* Rows with an alpha picture (32-bit pixels): the alpha of pixel i is tm_Conv24toGray of
  * alpha pixel i. */
 TM_API void TM_CALL tm_LineAlpha24to15(const void *src, const void *alpha, void *dst,
-                                       int32_t n);                          /*  4: 16-bit dst */
+                                       int32_t n); /*  4: 16-bit dst */
 TM_API void TM_CALL tm_LineAlpha24to12(const void *src, const void *alpha, void *dst,
-                                       int32_t n);                          /*  3: 16-bit dst */
+                                       int32_t n); /*  3: 16-bit dst */
 TM_API void TM_CALL tm_LineAlpha24to8(const void *src, const void *alpha, void *dst,
-                                      int32_t n);                           /*  2: 16-bit dst */
+                                      int32_t n); /*  2: 16-bit dst */
 TM_API void TM_CALL tm_LineAlpha24to24(const void *src, const void *alpha, void *dst,
-                                       int32_t n);                          /*  1: 32-bit dst */
+                                       int32_t n); /*  1: 32-bit dst */
 
 #ifdef __cplusplus
 }

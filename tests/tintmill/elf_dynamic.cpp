@@ -36,9 +36,7 @@ class Image {
     return std::string(first, end);
   }
 
-  [[noreturn]] void fail(const char* what) const {
-    throw std::runtime_error(path_ + ": " + what);
-  }
+  [[noreturn]] void fail(const char* what) const { throw std::runtime_error(path_ + ": " + what); }
 
  private:
   std::string path_;
@@ -78,7 +76,8 @@ ElfDynamic read_elf_dynamic(const std::string& path) {
       for (std::size_t i = 0; i < section.sh_size / sizeof(ElfW(Dyn)); ++i) {
         const auto entry = image.at<ElfW(Dyn)>(section.sh_offset + i * sizeof(ElfW(Dyn)));
         if (entry.d_tag == DT_NULL) break;
-        if (entry.d_tag == DT_NEEDED) result.needed.push_back(image.string_at(names, entry.d_un.d_val));
+        if (entry.d_tag == DT_NEEDED)
+          result.needed.push_back(image.string_at(names, entry.d_un.d_val));
       }
     }
   }

@@ -17,6 +17,6 @@ inline std::string hex(std::uint32_t value) {
 inline ::testing::AssertionResult HexEq(const char* got_expr, const char* want_expr,
                                         std::uint32_t got, std::uint32_t want) {
   if (got == want) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got_expr << " is " << hex(got) << ", expected "
-                                       << want_expr << " = " << hex(want);
+  return ::testing::AssertionFailure()
+         << got_expr << " is " << hex(got) << ", expected " << want_expr << " = " << hex(want);
 }

@@ -2,17 +2,18 @@
 // function found with dlsym. Nothing here links against libtintmill.
 #pragma once
 
-#include "tintmill.h"
-
 #include <array>
 #include <string_view>
 
-#define TINTMILL_FUNCTIONS(X)                                                                   \
-  X(Conv15to24) X(Conv16to24) X(Conv24to15) X(Conv24to16) X(Conv12to24) X(Conv24to12)           \
-  X(Conv8to24) X(Conv24to8) X(Conv24to24) X(Conv24toGray) X(Alpha24to15) X(Alpha24to12)         \
-  X(Alpha24to8) X(Alpha24to24) X(Line15to24) X(Line24to15) X(Line16to24) X(Line24to16)          \
-  X(Line12to24) X(Line24to12) X(Line8to24) X(Line24to8) X(Line24to24) X(LineAlpha24to15)        \
-  X(LineAlpha24to12) X(LineAlpha24to8) X(LineAlpha24to24)
+#include "tintmill.h"
+
+#define TINTMILL_FUNCTIONS(X)                                                                     \
+  X(Conv15to24)                                                                                   \
+  X(Conv16to24) X(Conv24to15) X(Conv24to16) X(Conv12to24) X(Conv24to12) X(Conv8to24) X(Conv24to8) \
+      X(Conv24to24) X(Conv24toGray) X(Alpha24to15) X(Alpha24to12) X(Alpha24to8) X(Alpha24to24)    \
+          X(Line15to24) X(Line24to15) X(Line16to24) X(Line24to16) X(Line12to24) X(Line24to12)     \
+              X(Line8to24) X(Line24to8) X(Line24to24) X(LineAlpha24to15) X(LineAlpha24to12)       \
+                  X(LineAlpha24to8) X(LineAlpha24to24)
 
 struct Tintmill {
 #define TINTMILL_MEMBER(name) decltype(&tm_##name) name;

@@ -71,8 +71,10 @@ struct PixelShape {
   std::uint32_t fixed;
 };
 
-#define SHAPE(fn, used, free, fixed) \
-  {#fn, [](const Tintmill& l, std::uint32_t p) { return l.fn(p); }, used, free, fixed}
+#define SHAPE(fn, used, free, fixed)                                                   \
+  {                                                                                    \
+#fn, [](const Tintmill& l, std::uint32_t p) { return l.fn(p); }, used, free, fixed \
+  }
 
 const PixelShape kPixelShapes[] = {
     SHAPE(Conv15to24, 0xFFFF, 0xF8F8F8, 0),
@@ -94,8 +96,10 @@ struct AlphaShape {
   std::uint32_t free_bits;
 };
 
-#define SHAPE(fn, free) \
-  {#fn, [](const Tintmill& l, std::uint32_t p, std::uint32_t a) { return l.fn(p, a); }, free}
+#define SHAPE(fn, free)                                                                       \
+  {                                                                                           \
+#fn, [](const Tintmill& l, std::uint32_t p, std::uint32_t a) { return l.fn(p, a); }, free \
+  }
 
 const AlphaShape kAlphaShapes[] = {
     SHAPE(Alpha24to15, 0xFFFF),
@@ -119,7 +123,8 @@ TEST_F(TintmillPixel, UnusedArgumentBitsAreIgnoredAndResultsWidenedWithZeros) {
       const std::uint32_t got = s.call(t, p, a);
       ASSERT_PRED_FORMAT2(HexEq, got, s.call(t, p & 0xFFFFFF, a & 0xFF))
           << s.name << " of " << hex(p) << ", " << hex(a);
-      ASSERT_PRED_FORMAT2(HexEq, got & ~s.free_bits, 0u) << s.name << " of " << hex(p) << ", " << hex(a);
+      ASSERT_PRED_FORMAT2(HexEq, got & ~s.free_bits, 0u)
+          << s.name << " of " << hex(p) << ", " << hex(a);
     }
   }
 }
@@ -130,8 +135,10 @@ TEST_F(TintmillPixel, EverySixteenBitPixelUpAndDownKeepsItsColourBits) {
     ASSERT_PRED_FORMAT2(HexEq, t.Conv24to16(t.Conv16to24(v)), v) << "16: " << hex(v);
     ASSERT_PRED_FORMAT2(HexEq, t.Conv24to12(t.Conv12to24(v)), v | 0xF000) << "12: " << hex(v);
     // Given back as an explicit alpha, the alpha field survives too.
-    ASSERT_PRED_FORMAT2(HexEq, t.Alpha24to15(t.Conv15to24(v), (v >> 15) << 7), v) << "A15: " << hex(v);
-    ASSERT_PRED_FORMAT2(HexEq, t.Alpha24to12(t.Conv12to24(v), (v >> 12) << 4), v) << "A12: " << hex(v);
+    ASSERT_PRED_FORMAT2(HexEq, t.Alpha24to15(t.Conv15to24(v), (v >> 15) << 7), v)
+        << "A15: " << hex(v);
+    ASSERT_PRED_FORMAT2(HexEq, t.Alpha24to12(t.Conv12to24(v), (v >> 12) << 4), v)
+        << "A12: " << hex(v);
     ASSERT_PRED_FORMAT2(HexEq, t.Alpha24to8(t.Conv8to24(v), v >> 8), v) << "A8: " << hex(v);
   }
 }

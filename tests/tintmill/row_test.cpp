@@ -25,20 +25,24 @@ struct Row {
   std::uint32_t (*pixel)(const Tintmill&, std::uint32_t src, std::uint32_t alpha);
 };
 
-#define PLAIN_ROW(fmt, sw, dw)                                                               \
-  Row{"Line" #fmt, sw, dw, false,                                                            \
-      [](const Tintmill& l, const void* s, const void*, void* d, std::int32_t n) {           \
-        l.Line##fmt(s, d, n);                                                                \
-      },                                                                                     \
-      [](const Tintmill& l, std::uint32_t p, std::uint32_t) { return l.Conv##fmt(p); }}
-#define ALPHA_ROW(fmt, dw)                                                                   \
-  Row{"LineAlpha" #fmt, 4, dw, true,                                                         \
-      [](const Tintmill& l, const void* s, const void* a, void* d, std::int32_t n) {         \
-        l.LineAlpha##fmt(s, a, d, n);                                                        \
-      },                                                                                     \
-      [](const Tintmill& l, std::uint32_t p, std::uint32_t a) {                              \
-        return l.Alpha##fmt(p, l.Conv24toGray(a));                                           \
-      }}
+#define PLAIN_ROW(fmt, sw, dw)                                                           \
+  Row {                                                                                  \
+    "Line" #fmt, sw, dw, false,                                                          \
+        [](const Tintmill& l, const void* s, const void*, void* d, std::int32_t n) {     \
+          l.Line##fmt(s, d, n);                                                          \
+        },                                                                               \
+        [](const Tintmill& l, std::uint32_t p, std::uint32_t) { return l.Conv##fmt(p); } \
+  }
+#define ALPHA_ROW(fmt, dw)                                                             \
+  Row {                                                                                \
+    "LineAlpha" #fmt, 4, dw, true,                                                     \
+        [](const Tintmill& l, const void* s, const void* a, void* d, std::int32_t n) { \
+          l.LineAlpha##fmt(s, a, d, n);                                                \
+        },                                                                             \
+        [](const Tintmill& l, std::uint32_t p, std::uint32_t a) {                      \
+          return l.Alpha##fmt(p, l.Conv24toGray(a));                                   \
+        }                                                                              \
+  }
 
 const Row kRows[] = {
     PLAIN_ROW(15to24, 2, 4), PLAIN_ROW(24to15, 4, 2), PLAIN_ROW(16to24, 2, 4),
@@ -68,11 +72,12 @@ void fill_random(std::uint8_t* p, std::size_t bytes, std::mt19937& random) {
                                      const std::uint8_t* alpha, const std::uint8_t* dst, int n) {
   for (int i = 0; i < n; ++i) {
     const std::uint32_t a = row.has_alpha ? load(alpha + 4 * i, 4) : 0;
-    const std::uint32_t want = row.pixel(tintmill(), load(src + i * row.src_width, row.src_width), a);
+    const std::uint32_t want =
+        row.pixel(tintmill(), load(src + i * row.src_width, row.src_width), a);
     const std::uint32_t got = load(dst + i * row.dst_width, row.dst_width);
     if (got != want)
-      return ::testing::AssertionFailure() << "pixel " << i << " of " << n << " is " << hex(got)
-                                           << ", expected " << hex(want);
+      return ::testing::AssertionFailure()
+             << "pixel " << i << " of " << n << " is " << hex(got) << ", expected " << hex(want);
   }
   return ::testing::AssertionSuccess();
 }
