@@ -71,10 +71,8 @@ struct PixelShape {
   std::uint32_t fixed;
 };
 
-#define SHAPE(fn, used, free, fixed)                                                   \
-  {                                                                                    \
-#fn, [](const Tintmill& l, std::uint32_t p) { return l.fn(p); }, used, free, fixed \
-  }
+#define SHAPE(fn, used, free, fixed) \
+  PixelShape { #fn, [](const Tintmill& l, std::uint32_t p) { return l.fn(p); }, used, free, fixed }
 
 const PixelShape kPixelShapes[] = {
     SHAPE(Conv15to24, 0xFFFF, 0xF8F8F8, 0),
@@ -96,9 +94,9 @@ struct AlphaShape {
   std::uint32_t free_bits;
 };
 
-#define SHAPE(fn, free)                                                                       \
-  {                                                                                           \
-#fn, [](const Tintmill& l, std::uint32_t p, std::uint32_t a) { return l.fn(p, a); }, free \
+#define SHAPE(fn, free)                                                                        \
+  AlphaShape {                                                                                 \
+    #fn, [](const Tintmill& l, std::uint32_t p, std::uint32_t a) { return l.fn(p, a); }, free \
   }
 
 const AlphaShape kAlphaShapes[] = {
