@@ -58,6 +58,12 @@ void Word(cairo_t* cr, const std::string& s, double size, double cx, double cy, 
 // Fills and strokes the current path with the look; the path is consumed.
 void PaintPath(cairo_t* cr, const TextLook& look, double y0, double y1);
 
+// The game's logo, the word "dravost" on an orbit swoosh, filling a w x h box.
+void Logo(cairo_t* cr, double w, double h);
+
+// Autofire: a ship's nose firing a steady stream of shots inside a repeat arrow, size x size.
+void AutofireIcon(cairo_t* cr, double x, double y, double size);
+
 // Rank insignia on a shoulder board, rank 0 (private) .. 6 (chief marshall), in the box.
 void Insignia(cairo_t* cr, int rank, double x, double y, double w, double h);
 const char* RankName(int rank);
