@@ -1,0 +1,88 @@
+// The main form: its seven components, and as its methods the screens and the shared drawing,
+// input and sound routines of the game. The form holds no game data: that is in globals.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/picture_list.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+
+// The sender of an event; the game never looks at it.
+class TObject {};
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TForm1 : public platform::TForm, public TObject {
+ public:
+  // Loads the form resource: the components with their settings. The sound component
+  // initialises itself here.
+  TForm1();
+  ~TForm1() override;
+
+  platform::TDXDraw DXDraw;
+  platform::TDXTimer DXTimer;
+  platform::TDXSound DXSound;
+  platform::TDXInput DXInput1, DXInput2, DXInput3;
+
+  // Lifecycle (form_lifecycle.cpp).
+  void FormCreate(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  void DXDrawFinalize(TObject* Sender);
+  void DXSoundInitialize(TObject* Sender);
+  void DXDrawInitialize(TObject* Sender);
+
+  // The tick (tick.cpp).
+  void DXTimerTimer(TObject* Sender, int LagCount);
+
+  // Settings and input configuration (settings.cpp).
+  void loadini();
+  void set_control();
+  static uint8_t mchr(int i);
+
+  // Player input queries and the text-entry key reader (input_queries.cpp).
+  bool P1UP();
+  bool P1DOWN();
+  bool P1LEFT();
+  bool P1RIGHT();
+  bool P1FIRE1();
+  bool P1FIRE2();
+  bool P1SHIELD1();
+  bool P2UP();
+  bool P2DOWN();
+  bool P2LEFT();
+  bool P2RIGHT();
+  bool P2FIRE1();
+  bool P2FIRE2();
+  bool P2SHIELD1();
+  static uint8_t GetKeyDown();
+
+  // Picture lists (grafix.cpp).
+  void load_grafix();
+
+  // Bitmap-font text (text.cpp).
+  void DXPutString(int x, int y, const std::string& text);
+  void DXPutString2m(int y, const std::string& text);
+  void DXPutString3(int x, int y, const std::string& text);
+  void DXPutString3m(int y, const std::string& text);
+
+ private:
+  void DoCreate() override { FormCreate(this); }
+  void DoClose() override {
+    TCloseAction action = caFree;
+    FormClose(this, action);
+  }
+  void DoDestroy() override { FormDestroy(this); }
+
+  // The picture lists and the sound list the form owns (the globals point into these).
+  std::vector<std::unique_ptr<platform::TDXImageList>> owned_lists_;
+  std::unique_ptr<platform::TDXWaveList> owned_wave_list_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,22 @@
+// One tick of the frame timer: the shared animation clocks, then the message overlay or exactly
+// one screen handler chosen by game_state.
+#include "frame/form.h"
+#include "frame/globals.h"
+
+void TForm1::DXTimerTimer(TObject*, int) {
+  // A late tick is one tick: the lag count is ignored.
+  tick_count += 1;
+  if (tick_count % 5 == 0) {
+    anim_frame += 1;
+    shot_frame += 1;
+    if (anim_frame > 7) anim_frame = 0;
+    if (shot_frame > 3) shot_frame = 0;
+  }
+  if (intro_timer > 0) {
+    return;
+  }
+  switch (game_state) {
+    default:  // a value without a handler runs nothing
+      break;
+  }
+}

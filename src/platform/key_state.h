@@ -1,0 +1,35 @@
+// The live state of the keyboard by Windows virtual-key code, as the hosts feed it. Besides the
+// down state it counts presses, so that a key pressed and released between two polls of an input
+// component still counts as pressed once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+class TKeyState {
+ public:
+  // One physical key going down or up; several physical keys may share a code (both Shift keys).
+  void SetKey(uint8_t vk, bool down);
+  void ReleaseAll();
+  bool Down(uint8_t vk) const { return holders_[vk] > 0; }
+  uint32_t Presses(uint8_t vk) const { return presses_[vk]; }
+
+ private:
+  std::array<uint8_t, 256> holders_{};
+  std::array<uint32_t, 256> presses_{};
+};
+
+// The live state of one joystick: axes -1000..1000 (centre 0), buttons 1..32 as bits 0..31.
+struct TJoystickState {
+  bool present = false;
+  int x = 0, y = 0;
+  uint32_t buttons = 0;
+  std::array<uint32_t, 32> presses{};
+};
+
+// Windows' GetKeyState: the high bit is set while the key is down.
+int16_t GetKeyState(int vk);
+
+}  // namespace platform

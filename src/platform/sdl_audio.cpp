@@ -1,0 +1,121 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+
+class TSdlAudio : public TAudioDevice {
+ public:
+  ~TSdlAudio() override {
+    CloseMusic();
+    Mix_HaltChannel(-1);
+    RemoveAllSamples();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  int AddSample(const dxw::WaveData& wave) override {
+    // Build the chunk through SDL's converter so any sample rate plays at the device's.
+    SDL_AudioCVT cvt;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    const int len = static_cast<int>(wave.samples.size() * sizeof(int16_t));
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(wave.channels), static_cast<int>(wave.sample_rate),
+                          format, static_cast<Uint8>(channels), freq) < 0) {
+      chunks_.push_back(nullptr);
+      return static_cast<int>(chunks_.size()) - 1;
+    }
+    cvt.len = len;
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(size_t(len) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1) + 16));
+    if (len > 0) SDL_memcpy(cvt.buf, wave.samples.data(), size_t(len));
+    if (cvt.needed) SDL_ConvertAudio(&cvt);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : len));
+    chunks_.push_back(chunk);
+    buffers_.push_back(cvt.buf);
+    return static_cast<int>(chunks_.size()) - 1;
+  }
+
+  void RemoveAllSamples() override {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* c : chunks_)
+      if (c) Mix_FreeChunk(c);
+    for (Uint8* b : buffers_) SDL_free(b);
+    chunks_.clear();
+    buffers_.clear();
+  }
+
+  void PlaySample(int handle, double volume) override {
+    if (handle < 0 || handle >= static_cast<int>(chunks_.size()) || !chunks_[size_t(handle)]) return;
+    int ch = Mix_PlayChannel(-1, chunks_[size_t(handle)], 0);
+    if (ch < 0 && channels_ < kMaxChannels) {
+      channels_ *= 2;
+      Mix_AllocateChannels(channels_);
+      ch = Mix_PlayChannel(-1, chunks_[size_t(handle)], 0);
+    }
+    if (ch < 0) {
+      // Every channel is busy even at the limit: the oldest play gives way to the new one.
+      const int oldest = Mix_GroupOldest(-1);
+      if (oldest >= 0) {
+        Mix_HaltChannel(oldest);
+        ch = Mix_PlayChannel(oldest, chunks_[size_t(handle)], 0);
+      }
+    }
+    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  }
+
+  bool OpenMusic(const std::string& path) override {
+    CloseMusic();
+    music_ = Mix_LoadMUS(path.c_str());
+    return music_ != nullptr;
+  }
+  void PlayMusic() override {
+    if (!music_ || Mix_PlayingMusic()) return;
+    Mix_PlayMusic(music_, 0);  // once, from the beginning; a track never loops
+  }
+  void PauseMusic() override { Mix_PauseMusic(); }
+  void ResumeMusic() override { Mix_ResumeMusic(); }
+  void StopMusic() override { Mix_HaltMusic(); }
+  void CloseMusic() override {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  bool MusicPlaying() override { return music_ && Mix_PlayingMusic(); }
+
+  int channels_ = kFirstChannels;
+
+ private:
+  std::vector<Mix_Chunk*> chunks_;
+  std::vector<Uint8*> buffers_;
+  Mix_Music* music_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TAudioDevice> OpenSdlAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  auto audio = std::make_unique<TSdlAudio>();
+  Mix_AllocateChannels(audio->channels_);
+  return audio;
+}
+
+}  // namespace platform

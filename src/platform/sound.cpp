@@ -1,0 +1,54 @@
+#include "platform/sound.h"
+
+#include <cmath>
+
+#include "platform/audio_device.h"
+#include "platform/binary_io.h"
+#include "platform/errors.h"
+#include "platform/host.h"
+
+namespace platform {
+
+void TDXSound::InitializeSound() {
+  device_ = CurrentHost().Audio();
+  if (device_ && OnInitialize) OnInitialize();
+}
+
+void TDXSound::FinalizeSound() {
+  if (device_) device_->RemoveAllSamples();
+  device_ = nullptr;
+}
+
+TWaveCollectionItem::TWaveCollectionItem(TDXSound* sound, dxw::WaveData wave)
+    : sound_(sound), wave_(std::move(wave)) {}
+
+double TWaveCollectionItem::Gain(int hundredths_db) {
+  if (hundredths_db <= -10000) return 0.0;
+  if (hundredths_db >= 0) return 1.0;
+  return std::pow(10.0, hundredths_db / 2000.0);
+}
+
+void TWaveCollectionItem::PlayWave(bool) {
+  TAudioDevice* device = sound_ ? sound_->Device() : nullptr;
+  if (!device) return;
+  // Samples reach the device lazily, so a list loaded before the device opened still plays.
+  if (handle_device_ != device) {
+    handle_ = device->AddSample(wave_);
+    handle_device_ = device;
+  }
+  device->PlaySample(handle_, Gain(volume_));
+}
+
+TWaveCollectionItem& TWaveCollection::operator[](int index) {
+  if (index < 0 || index >= Count()) RaiseListIndex(index, Count(), "sound list");
+  return *items_[size_t(index)];
+}
+
+void TDXWaveList::LoadListFile(const std::string& path) {
+  std::vector<dxw::WaveData> waves = dxw::Decode(ReadWholeFile(path), path);
+  TWaveCollection fresh;
+  for (dxw::WaveData& w : waves) fresh.Add(std::make_unique<TWaveCollectionItem>(sound_, std::move(w)));
+  Items = std::move(fresh);
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/form.h"
+#include "frame/globals.h"
+#include "game_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class Settings : public test::GameFixture {
+ protected:
+  void Start(const std::string& ini) {
+    PrepareData(ini);
+    StartGame();
+    ASSERT_TRUE(host.errors.empty()) << host.errors.front();
+  }
+  static uint8_t Slot(const TDXInput& in, int state, int slot) { return in.Keyboard.Assigns[size_t(state)][size_t(slot)]; }
+};
+
+}  // namespace
+
+TEST_F(Settings, KeyCodesWithHexCaseAndHighBits) {
+  Start(
+      "[dravost]\nuse3d=1\nDETAIL=$1\nshowfps=0x1\nmusic=0\n"
+      "[user input]\nup1=$41\nDown1=0x42\nLEFT1=67\nright1=324\nfire11=0\nfire12=17\nshield1=9\n"
+      "UP2=104\nDOWN2=98\nLEFT2=100\nRIGHT2=102\nFIRE21=96\nFIRE22=110\nSHIELD2=107\n");
+  EXPECT_TRUE(use3d);
+  EXPECT_EQ(detail, 1);
+  EXPECT_TRUE(show_fps);
+  EXPECT_EQ(music_setting, "0");
+  const std::array<uint8_t, 16> expected = {65, 104, 66, 98, 67, 100, 324 & 255, 102, 0, 17, 96, 110, 9, 107, 0, 0};
+  EXPECT_EQ(key_codes, expected);
+  // Player 1 gets key set 1 and player 2 key set 2, in slot 0 only.
+  EXPECT_EQ(Slot(form().DXInput1, input_up, 0), 65);
+  EXPECT_EQ(Slot(form().DXInput1, input_right, 0), 68);
+  EXPECT_EQ(Slot(form().DXInput1, input_button1, 0), 0);
+  EXPECT_EQ(Slot(form().DXInput1, input_button3, 0), 17) << "FIRE12 is the bomb";
+  EXPECT_EQ(Slot(form().DXInput1, input_button2, 0), 9) << "SHIELD1 is the shield";
+  EXPECT_EQ(Slot(form().DXInput2, input_button1, 0), 96);
+  EXPECT_EQ(Slot(form().DXInput2, input_down, 0), 98);
+  for (int s = 0; s < 7; ++s) {
+    EXPECT_EQ(Slot(form().DXInput1, s, 1), 0);
+    EXPECT_EQ(Slot(form().DXInput1, s, 2), 0);
+  }
+}
+
+TEST_F(Settings, DetailAboveTwoIsReadAsTwo) {
+  Start("[DRAVOST]\nDetail=7\n");
+  EXPECT_EQ(detail, 2);
+}
+
+TEST_F(Settings, PauseAndQuitKeys) {
+  struct Case {
+    const char* ini;
+    uint8_t pause_slot0, quit_slot0;
+  };
+  const Case cases[] = {
+      {"", 80, 0},
+      {"[USER INPUT]\nPAUSE=19\nQUIT=81\n", 19, 81},
+      {"[USER INPUT]\nPAUSE=80\n", 80, 0},
+      {"[USER INPUT]\nPAUSE=65\nQUIT=$1B\n", 80, 27},
+  };
+  // One start-up per process: run the first case here, the mapping of the others through loadini.
+  Start(cases[0].ini);
+  for (const Case& c : cases) {
+    if (c.ini[0]) {
+      std::ofstream(dir / "Dravost.ini") << c.ini;
+      form().loadini();
+    }
+    EXPECT_EQ(Slot(form().DXInput3, input_button3, 0), c.pause_slot0) << c.ini;
+    EXPECT_EQ(Slot(form().DXInput3, input_button3, 1), 80) << "'P' always pauses";
+    EXPECT_EQ(Slot(form().DXInput3, input_button2, 0), c.quit_slot0) << c.ini;
+    EXPECT_EQ(Slot(form().DXInput3, input_button2, 1), 27) << "Escape always quits";
+  }
+}
+
+TEST_F(Settings, DefaultsGiveSpaceAsFireAndBombAndKeySetTwoNothing) {
+  Start("");
+  host.Key(32, true);
+  form().DXInput1.PollInput();
+  form().DXInput2.PollInput();
+  EXPECT_TRUE(form().P1FIRE1());
+  EXPECT_TRUE(form().P1FIRE2());
+  EXPECT_FALSE(form().P2FIRE1());
+  host.Key('0', true);
+  form().DXInput1.PollInput();
+  EXPECT_TRUE(form().P1SHIELD1());
+}
+
+TEST_F(Settings, SetControlBindsEachDevice) {
+  Start("[USER INPUT]\nUP2=87\n");
+  // Both players on key set 1 react to the same keys.
+  player1.input_device = device_keys1;
+  player2.input_device = device_keys1;
+  form().set_control();
+  host.Key(38, true);
+  form().DXInput1.PollInput();
+  form().DXInput2.PollInput();
+  EXPECT_TRUE(form().P1UP());
+  EXPECT_TRUE(form().P2UP());
+  host.Key(38, false);
+
+  // Key set 2 on player 1.
+  player1.input_device = device_keys2;
+  form().set_control();
+  EXPECT_EQ(Slot(form().DXInput1, input_up, 0), 87);
+  EXPECT_TRUE(form().DXInput1.Keyboard.Enabled);
+  EXPECT_FALSE(form().DXInput1.Joystick.Enabled);
+
+  // Both players on the joystick share joystick 0; the keyboard goes off but keeps its keys.
+  player1.input_device = device_joystick;
+  player2.input_device = device_joystick;
+  form().set_control();
+  for (TDXInput* in : {&form().DXInput1, &form().DXInput2}) {
+    EXPECT_TRUE(in->Joystick.Enabled);
+    EXPECT_EQ(in->Joystick.ID, 0);
+    EXPECT_FALSE(in->Keyboard.Enabled);
+  }
+  EXPECT_EQ(Slot(form().DXInput1, input_up, 0), 87);
+  host.joysticks[0].present = true;
+  host.joysticks[0].buttons = 0b10;  // button 2: the shield
+  host.Key(87, true);
+  form().DXInput1.PollInput();
+  form().DXInput2.PollInput();
+  EXPECT_TRUE(form().P1SHIELD1());
+  EXPECT_TRUE(form().P2SHIELD1());
+  EXPECT_FALSE(form().P1UP()) << "the disabled keyboard reads nothing";
+
+  // An unknown device value changes nothing for that player.
+  player2.input_device = 7;
+  form().set_control();
+  EXPECT_TRUE(form().DXInput2.Joystick.Enabled);
+}
