@@ -484,16 +484,33 @@ ItemData WinPicture() {
     cairo_set_source(cr, land);
     cairo_fill(cr);
     cairo_pattern_destroy(land);
-    Spark(cr, 320, 121, 18, Hex(0xffd080));
+    // Sunrise glare on the limb (over the opaque sky, so a true fade works here).
+    cairo_pattern_t* sun = cairo_pattern_create_radial(320, 121, 0, 320, 121, 60);
+    cairo_pattern_add_color_stop_rgba(sun, 0, 1, 1, 0.95, 1);
+    cairo_pattern_add_color_stop_rgba(sun, 0.15, 1, 0.85, 0.5, 0.9);
+    cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.6, 0.2, 0);
+    cairo_set_source(cr, sun);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sun);
     // Ships with their trails.
     for (int p = 0; p < 2; ++p) {
       double x = p ? 470 : 170, y = p ? 100 : 92, turn = p ? 0.45 : -0.45;
       Rgb accent = p ? Hex(0xff7a20) : Hex(0x40c8ff);
-      cairo_move_to(cr, x - std::sin(turn) * 40, y + std::cos(turn) * 40);
-      cairo_line_to(cr, x - std::sin(turn) * 160, y + std::cos(turn) * 160);
-      cairo_set_line_width(cr, 4);
-      cairo_set_source_rgba(cr, accent.r, accent.g, accent.b, 0.7);
-      cairo_stroke(cr);
+      const double tx = x - std::sin(turn) * 45, ty = y + std::cos(turn) * 45;
+      const double ex = x - std::sin(turn) * 200, ey = y + std::cos(turn) * 200;
+      cairo_pattern_t* trail = cairo_pattern_create_linear(tx, ty, ex, ey);
+      cairo_pattern_add_color_stop_rgba(trail, 0, 1, 1, 1, 0.9);
+      cairo_pattern_add_color_stop_rgba(trail, 0.2, accent.r, accent.g, accent.b, 0.7);
+      cairo_pattern_add_color_stop_rgba(trail, 1, accent.r, accent.g, accent.b, 0);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (int k = 0; k < 2; ++k) {
+        cairo_move_to(cr, tx, ty);
+        cairo_line_to(cr, ex, ey);
+        cairo_set_line_width(cr, k ? 2.5 : 7);
+        cairo_set_source(cr, trail);
+        cairo_stroke(cr);
+      }
+      cairo_pattern_destroy(trail);
       Fighter(cr, x, y, 3.2, accent, turn);
     }
     Word(cr, "victory", 64, 320, 50, {Hex(0xfffff0), Hex(0xffb030), Hex(0x3a1602), 2.5, Hex(0xff7a10), 6});

@@ -311,19 +311,20 @@ ItemData HelpPanel() {
 
 ItemData TooPoor() {
   return MakeSingle(160, 80, [](cairo_t* cr) {
-    Panel(cr, 1, 1, 158, 78, 12, kRed, 0.2);
-    Word(cr, "not enough", 18, 80, 27, WarnText(), 140);
-    Word(cr, "credit", 18, 80, 53, WarnText(), 140);
+    Panel(cr, 1, 8, 158, 71, 12, kRed, 0.2);
+    Word(cr, "not enough", 18, 80, 32, WarnText(), 140);
+    Word(cr, "credit", 18, 80, 57, WarnText(), 140);
   });
 }
 
 // Rank picture: the insignia beside the caption and the rank's name.
 ItemData RankPicture(int rank, bool needed) {
   return MakeSingle(200, 80, [&](cairo_t* cr) {
-    Panel(cr, 1, 1, 198, 78, 12, needed ? kRed : kBevel, 0.15);
-    Insignia(cr, rank, 8, 10, 40, 60);
-    Word(cr, needed ? "rank needed" : "your rank", 12, 123, 26, needed ? WarnText() : NormalText(), 140);
-    Word(cr, RankName(rank), 17, 123, 50, needed ? TextLook{kWhite, Hex(0xffb0a0), Hex(0x400808), 1.2} : SelectedText(),
+    // The panel keeps clear of the top rows: the leave row above ends 5 pixels into this picture.
+    Panel(cr, 1, 8, 198, 71, 12, needed ? kRed : kBevel, 0.15);
+    Insignia(cr, rank, 10, 14, 40 * 0.9, 60 * 0.9);
+    Word(cr, needed ? "rank needed" : "your rank", 12, 123, 32, needed ? WarnText() : NormalText(), 140);
+    Word(cr, RankName(rank), 17, 123, 56, needed ? TextLook{kWhite, Hex(0xffb0a0), Hex(0x400808), 1.2} : SelectedText(),
          138);
   });
 }

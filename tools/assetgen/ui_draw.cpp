@@ -77,16 +77,19 @@ TextLook WarnText() { return {Hex(0xffe0c0), Hex(0xff5030), Hex(0x400808), 1.5, 
 double WordPath(cairo_t* cr, const std::string& s, double size, double cx, double cy, double max_w) {
   cairo_set_font_face(cr, BoldFace());
   cairo_set_font_size(cr, size);
-  cairo_text_extents_t ext;
+  cairo_text_extents_t ext, cap;
   cairo_text_extents(cr, s.c_str(), &ext);
+  cairo_text_extents(cr, "H", &cap);
   double sx = (max_w > 0 && ext.width > max_w) ? max_w / ext.width : 1.0;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, sx, 1);
-  cairo_move_to(cr, -ext.width / 2 - ext.x_bearing, -ext.height / 2 - ext.y_bearing);
+  // Vertically the capital height is centred, not the ink, so words with and without descenders
+  // share a baseline.
+  cairo_move_to(cr, -ext.width / 2 - ext.x_bearing, cap.height / 2);
   cairo_text_path(cr, s.c_str());
   cairo_restore(cr);
-  return ext.height;
+  return cap.height;
 }
 
 void PaintPath(cairo_t* cr, const TextLook& look, double y0, double y1) {

@@ -46,8 +46,9 @@ TextLook SelectedText();  // warm gold with a soft glow
 TextLook DimText();       // grey-blue, for closed or unavailable things
 TextLook WarnText();      // red-orange, for refusals
 
-// Puts the path of `s` (DejaVu Sans Bold) in cr with its ink box centred on (cx, cy); when the ink
-// is wider than max_w it is narrowed horizontally to fit. Returns the ink height.
+// Puts the path of `s` (DejaVu Sans Bold) in cr, its ink centred on cx and its capital height
+// centred on cy (so words share a baseline); when the ink is wider than max_w it is narrowed
+// horizontally to fit. Returns the capital height.
 double WordPath(cairo_t* cr, const std::string& s, double size, double cx, double cy, double max_w = 0);
 
 // A word drawn with a look: halo (opaque steps fading to dark, since the key cuts anything
