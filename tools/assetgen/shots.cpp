@@ -80,11 +80,11 @@ void DroneShot(cairo_t* cr, int cell) {
   const double t = Phase(cell, 4) * M_PI / 2;
   cairo_arc(cr, 10, 10, 7.5, 0, 2 * M_PI);
   SetRgb(cr, Darker(kCyan, 0.2));
-  cairo_set_line_width(cr, 2.2);
+  cairo_set_line_width(cr, 2.8);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
     const double a = t + i * M_PI / 2;
-    Spark(cr, 10 + 7.5 * std::cos(a), 10 + 7.5 * std::sin(a), 1.3, 1.0);
+    Spark(cr, 10 + 7.5 * std::cos(a), 10 + 7.5 * std::sin(a), 1.05, 1.0);
   }
   Polygon(cr, {{10, 2.5}, {13.5, 10}, {10, 17.5}, {6.5, 10}});
   ShadedFill(cr, Lighter(kCyan, 0.4), 0.8);
@@ -177,21 +177,20 @@ void PulsingOrb(cairo_t* cr, double size, Rgb colour, int cell) {
 }
 
 void AimedShot3(cairo_t* cr, int cell) {
-  // The heaviest aimed shot (also the boss volleys): a magenta orb in a spiked corona.
-  const double t = Phase(cell, 4) * M_PI / 4;
-  cairo_save(cr);
-  cairo_translate(cr, 8, 8);
-  cairo_rotate(cr, t);
+  // The heaviest aimed shot (also the boss volleys): a magenta orb in a spiked corona whose
+  // spikes flash in two alternating sets.
   for (int i = 0; i < 8; ++i) {
-    cairo_rotate(cr, M_PI / 4);
+    cairo_save(cr);
+    cairo_translate(cr, 8, 8);
+    cairo_rotate(cr, i * M_PI / 4);
     cairo_move_to(cr, 0, -7.6);
     cairo_line_to(cr, 2, -3);
     cairo_line_to(cr, -2, -3);
     cairo_close_path(cr);
+    cairo_restore(cr);
+    SetRgb(cr, (i + cell) % 2 ? Lighter(kMagenta, 0.6) : Darker(kMagenta, 0.1));
+    cairo_fill(cr);
   }
-  SetRgb(cr, Lighter(kMagenta, 0.2));
-  cairo_fill(cr);
-  cairo_restore(cr);
   Orb(cr, 8, 8, 5.5, kMagenta, 0.3 + 0.1 * (cell % 2));
 }
 
