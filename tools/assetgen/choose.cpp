@@ -519,10 +519,14 @@ ItemData WinPicture() {
 
 ItemData Footer() {
   return MakeSingle(200, 50, [](cairo_t* cr) {
-    cairo_rectangle(cr, 20, 14, 160, 1.5);
-    Set(cr, Scale(kBevel, 0.7));
-    cairo_fill(cr);
-    Word(cr, "(c) the dravost team", 12, 100, 28, NormalText(), 190);
+    // A dark strip behind the words keeps them legible over the menu's water.
+    RoundedRect(cr, 14, 16, 172, 22, 11);
+    Set(cr, Hex(0x0a1024));
+    cairo_fill_preserve(cr);
+    Set(cr, Scale(kBevel, 0.55));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Word(cr, "(c) the dravost team", 12, 100, 27, NormalText(), 160);
   });
 }
 

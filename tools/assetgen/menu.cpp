@@ -208,29 +208,19 @@ void NukeBomb(cairo_t* cr, double cx, double cy, double s) {
   cairo_line_to(cr, 5, 8);
   cairo_close_path(cr);
   PaintPath(cr, {Hex(0xb8c0c8), Hex(0x5a6470), Hex(0x1a2028), 0.8}, 8, 16);
-  // Body.
+  // Body: yellow with the black trefoil, as the game's bomb icon.
   cairo_save(cr);
   cairo_scale(cr, 8, 13);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  PaintPath(cr, {Hex(0xc8d07a), Hex(0x4a5a1e), Hex(0x181e08), 0.9}, -13, 13);
-  // Hazard band with the trefoil.
-  cairo_rectangle(cr, -8, -3.5, 16, 7);
-  Set(cr, Hex(0xffd020));
-  cairo_save(cr);
-  cairo_scale(cr, 8, 13);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, -8, -3.5, 16, 7);
-  cairo_fill(cr);
-  cairo_reset_clip(cr);
+  PaintPath(cr, {Hex(0xfff0a0), Hex(0xd89010), Hex(0x3a2204), 0.9}, -13, 13);
   for (int i = 0; i < 3; ++i) {
     double a = -M_PI / 2 + i * 2 * M_PI / 3;
     cairo_move_to(cr, 0, 0);
-    cairo_arc(cr, 0, 0, 3.2, a - 0.5, a + 0.5);
+    cairo_arc(cr, 0, 0, 5.5, a - 0.5, a + 0.5);
     cairo_close_path(cr);
   }
+  cairo_arc(cr, 0, 0, 1.4, 0, 2 * M_PI);
   Set(cr, Hex(0x141008));
   cairo_fill(cr);
   // Highlight.

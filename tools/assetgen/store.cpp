@@ -170,7 +170,9 @@ ItemData BigFrame() {
   });
 }
 
-// Shield bubble around a small ship; more rings and a brighter glow per level.
+// Shield bubble around a small ship; one more ring per level, coloured by level as the game's
+// shield icons are (blue, green, gold).
+constexpr Rgb kShieldColours[3] = {Hex(0x60c8ff), Hex(0x70ffb0), Hex(0xffd060)};
 ItemData ShieldPicture(int level) {
   return MakeSingle(80, 80, [&](cairo_t* cr) {
     for (int r = level - 1; r >= 0; --r) {
@@ -178,14 +180,15 @@ ItemData ShieldPicture(int level) {
       for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, 40, 40, rad, 0, 2 * M_PI);
         cairo_set_line_width(cr, 5 - 1.5 * i);
-        Set(cr, Mix(Hex(0x06304a), Hex(0x80ffe0), (i + 1) / 3.0 * (1 - 0.2 * r)));
+        Set(cr, Mix(Hex(0x06203a), kShieldColours[level - 1], (i + 1) / 3.0 * (1 - 0.2 * r)));
         cairo_stroke(cr);
       }
     }
     cairo_arc(cr, 40, 40, 24, 0, 2 * M_PI);
     cairo_pattern_t* g = cairo_pattern_create_radial(34, 32, 2, 40, 40, 24);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.6, 1, 0.9);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.05, 0.3, 0.35);
+    const Rgb c = kShieldColours[level - 1];
+    cairo_pattern_add_color_stop_rgb(g, 0, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, c.r * 0.12, c.g * 0.2, c.b * 0.25);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
