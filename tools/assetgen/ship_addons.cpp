@@ -111,7 +111,7 @@ void DrawArmour(cairo_t* cr, int player, int level) {
   // Level 1: belly plate; level 2: plus wing-root plates; level 3: plus nose cap and edge armour.
   if (level >= 3) {
     for (bool right : {true, false}) {
-      std::vector<std::pair<double, double>> edge = {{50, 35.5}, {53.5, 36.5}, {71, 54}, {71.5, 57.5}, {69, 55.5}};
+      std::vector<std::pair<double, double>> edge = {{48.5, 33}, {52.5, 33.5}, {72.5, 53}, {72.5, 58}, {68.5, 56}};
       Plate(cr, right ? edge : Mirrored(edge), a, false);
     }
     Plate(cr, {{40, 5.5}, {43.5, 13}, {42, 17}, {38, 17}, {36.5, 13}}, a, false);
@@ -240,18 +240,11 @@ void DrawDiagonalGun(cairo_t* cr, int player, int level) {
 }
 
 void DrawEnergyCells(cairo_t* cr, int level) {
-  // Glowing capsules on the wings, one more pair per level, linked by a conduit.
+  // Glowing capsules on the wings, one more pair per level.
   const double xs[3] = {57, 62.5, 52};
   const double tops[3] = {48.5, 53, 45};
   for (double side : {1.0, -1.0}) {
     auto x = [&](double v) { return kAxis + side * (v - kAxis); };
-    if (level >= 2) {
-      cairo_move_to(cr, x(xs[2]), 60);
-      cairo_line_to(cr, x(level >= 3 ? xs[1] : xs[0]), 61.5);
-      SetRgb(cr, Darker(kCell, 0.4));
-      cairo_set_line_width(cr, 1.2);
-      cairo_stroke(cr);
-    }
     const int n = level == 1 ? 1 : level;
     for (int i = 0; i < n; ++i) {
       const int k = level == 2 ? (i == 0 ? 0 : 2) : i;

@@ -9,27 +9,20 @@ namespace assetgen::ship {
 using namespace player;
 
 void DrawBombIcon(cairo_t* cr) {
-  // A stubby bomb, nose up, with tail fins and the warning trefoil on its yellow body.
-  Polygon(cr, {{4.5, 17}, {9, 12}, {13.5, 17}});
+  // A finned bomb, nose up: gold body with dark hazard bands and a red nose.
+  Polygon(cr, {{4, 17}, {9, 12.5}, {14, 17}, {11.5, 17}, {9, 15.5}, {6.5, 17}});
   ShadedFill(cr, kSteelDark, 0.8);
-  cairo_save(cr);
-  cairo_translate(cr, 9, 8.2);
-  cairo_scale(cr, 5.2, 6.8);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  RoundedRect(cr, 5, 1.5, 8, 13.5, 4);
   ShadedFill(cr, kGold, 0.9);
-  SetRgb(cr, Mix(kNavy, kGunmetal, 0.3));
-  for (int i = 0; i < 3; ++i) {
-    const double a0 = -M_PI / 2 + i * 2 * M_PI / 3 - 0.5;
-    cairo_move_to(cr, 9, 8.5);
-    cairo_arc(cr, 9, 8.5, 3.6, a0, a0 + 1.0);
-    cairo_close_path(cr);
+  for (double y : {6.5, 10.0}) {
+    cairo_rectangle(cr, 5.4, y, 7.2, 1.6);
+    SetRgb(cr, Mix(kNavy, kGunmetal, 0.3));
+    cairo_fill(cr);
   }
+  cairo_arc(cr, 9, 3.6, 1.5, 0, 2 * M_PI);
+  SetRgb(cr, kRed);
   cairo_fill(cr);
-  cairo_arc(cr, 9, 8.5, 0.9, 0, 2 * M_PI);
-  SetRgb(cr, kGold);
-  cairo_fill(cr);
-  Spark(cr, 6.6, 4.4, 1.0);
+  Spark(cr, 7, 5.2, 0.8, 0.9);
 }
 
 void DrawShieldIcon(cairo_t* cr, int level) {

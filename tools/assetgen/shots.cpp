@@ -114,9 +114,11 @@ void BombShot(cairo_t* cr, int cell) {
   for (int i = 0; i < 3; ++i) {
     const double a0 = -M_PI / 2 + i * 2 * M_PI / 3 - 0.5;
     cairo_move_to(cr, 8, 8.5);
-    cairo_arc(cr, 8, 8.5, 3.2, a0, a0 + 1.0);
+    cairo_arc(cr, 8, 8.5, 3.8, a0, a0 + 1.05);
     cairo_close_path(cr);
   }
+  cairo_fill(cr);
+  cairo_arc(cr, 8, 8.5, 1.0, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_arc(cr, 8, 2.6, 1.3, 0, 2 * M_PI);
   SetRgb(cr, f < 0.5 ? kRed : Darker(kRed, 0.5));
