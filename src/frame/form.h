@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/picture_list.h"
 #include "platform/sound.h"
+#include "platform/sprite_engine.h"
 #include "platform/timer.h"
 
 // The sender of an event; the game never looks at it.
@@ -27,6 +28,7 @@ class TForm1 : public platform::TForm, public TObject {
 
   platform::TDXDraw DXDraw;
   platform::TDXTimer DXTimer;
+  platform::TDXSpriteEngine DXSpriteEngine{&DXDraw};
   platform::TDXSound DXSound;
   platform::TDXInput DXInput1, DXInput2, DXInput3;
 
@@ -65,6 +67,14 @@ class TForm1 : public platform::TForm, public TObject {
 
   // Picture lists (grafix.cpp).
   void load_grafix();
+
+  // Sound effects and music (sound.cpp).
+  void play_wav(int index, int offset);
+  void cdinit();
+  void open_mp3();
+
+  // The effects pass of a frame drawn with 3-D effects (effects.cpp).
+  void draw_3d();
 
   // Bitmap-font text (text.cpp).
   void DXPutString(int x, int y, const std::string& text);

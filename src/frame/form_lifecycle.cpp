@@ -1,9 +1,12 @@
 // The form's life: the resource's component settings, the start-up in FormCreate, and the
 // tear-down in FormClose and FormDestroy, each in its fixed order.
 #include "frame/display_options.h"
+#include "frame/effects.h"
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "frame/grafix.h"
+#include "frame/particles.h"
+#include "platform/ogg_player.h"
 #include "platform/paths.h"
 
 using namespace platform;
@@ -12,6 +15,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
   Form1 = this;
+  RootSprite = &DXSpriteEngine.Engine;
 
   DXDraw.Options = {doFullScreen, doWaitVBlank, doSystemMemory, doCenter, doFlip,
                     do3D,         doDirectX7Mode, doHardware,   doSelectDriver};
@@ -54,6 +58,7 @@ TForm1::TForm1() {
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
+  if (RootSprite == &DXSpriteEngine.Engine) RootSprite = nullptr;
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -80,7 +85,8 @@ void TForm1::FormCreate(TObject*) {
   // 12, 13
   DXDraw.InitializeDisplay();
   DXDraw.Cursor = -1;
-  // 15
+  // 14, 15
+  particles = new TParticleEngine();
   difficulty = 0;
   // 17, 18
   DXTimer.Interval = 18;
@@ -89,11 +95,26 @@ void TForm1::FormCreate(TObject*) {
   in_space = 0;
   menu_idle = 0;
   game_state = state_menu;
+  // 19
+  music_player = new platform::TOggPlayer();
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) { DXTimer.Enabled = false; }
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  DXTimer.Enabled = false;
+  // After a start-up that stopped early some objects were never created: skip those.
+  if (music_player) music_player->StopTrack();
+  delete music_player;
+  music_player = nullptr;
+}
 
 void TForm1::FormDestroy(TObject*) {
+  DXSpriteEngine.Engine.FreeDeadSprites();
+  delete particles;
+  particles = nullptr;
+  if (use3d) {
+    delete power_graph;
+    power_graph = nullptr;
+  }
   DXDraw.Surface().ReleaseCanvas();
   DXDraw.FinalizeDisplay();
   DXSound.FinalizeSound();

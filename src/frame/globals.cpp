@@ -31,6 +31,7 @@ uint8_t fx_volume;
 uint8_t wanted_track, current_track;
 
 std::string app_dir;
+platform::TSpriteEngine* RootSprite;
 
 platform::TDXImageList *sprtext_list, *sprtext2_list, *sprtext3_list, *ship_list, *item_list, *partikel_list,
     *star_list, *choose_list, *equipp_list, *dxbutton_list, *dxtransport_list, *monster_list, *monsterbreit_list,

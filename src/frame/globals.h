@@ -89,6 +89,58 @@ enum : int {
 extern uint8_t fx_volume;  // 0..10
 extern uint8_t wanted_track, current_track;
 
+// TMusicTrack: value v names the file "0" + (v + 1) / 2 + "_Dravost.mp3".
+enum : uint8_t {
+  track_menu = 1,
+  track_store = 3,
+  track_bonus = 5,
+  track_space_even = 7,
+  track_earth_even = 9,
+  track_earth_odd = 11,
+  track_space_odd = 13,
+  track_game_over = 15,
+  track_none = 255,
+};
+
+// TWaveItem: the items of the sound list the game plays.
+enum : int {
+  wav_satellite = 0,
+  wav_explosion_small = 1,
+  wav_explosion_big = 2,
+  wav_energy = 4,
+  wav_wings = 5,
+  wav_engine = 6,
+  wav_menu_move = 8,
+  wav_money = 9,
+  wav_weapon = 10,
+  wav_armor = 11,
+  wav_alarm = 12,
+  wav_hit = 13,
+  wav_menu_select = 14,
+  wav_shield = 15,
+  wav_laser = 19,
+  wav_level_exit = 20,
+  wav_cells = 21,
+  wav_swarm = 23,
+  wav_thief = 24,
+  wav_bomb = 25,
+  wav_tracer = 26,
+  wav_shot = 27,
+  wav_pierce = 28,
+  wav_turbulence = 29,
+  wav_pill = 30,    // 30..32: item 29 + pills now held
+  wav_letter = 33,  // 33..37: item 32 + letters now held
+  wav_shot_upgraded = 38,
+};
+
+namespace platform {
+class TOggPlayer;
+class TSpriteEngine;
+}  // namespace platform
+extern platform::TOggPlayer* music_player;
+// The root of the sprite tree: the parent of every sprite of the game.
+extern platform::TSpriteEngine* RootSprite;
+
 // The program folder, with its trailing separator; it prefixes every data path.
 extern std::string app_dir;
 
