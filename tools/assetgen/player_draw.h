@@ -50,7 +50,7 @@ void ShadedFillPreserve(cairo_t* cr, Rgb base);
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double strength = 1.0);
 // A shaded ball lit from the top-left, with a small highlight.
 void Ball(cairo_t* cr, double cx, double cy, double r, Rgb colour);
-// A small bright specular dot.
+// A small bright highlight dot.
 void Spark(cairo_t* cr, double x, double y, double r, double alpha = 0.9);
 
 // Path helpers (they only add to the current path).
