@@ -276,12 +276,16 @@ void Seeker(cairo_t* cr, int cell) {  // kind 48: a homing drone from a random e
 
 void Hunter(cairo_t* cr, int cell) {  // kind 55: a heavy armoured hunter with claws
   Mirrored(cr, 40, [&] {
-    cairo_new_path(cr);
-    MirrorSmooth(cr, 58, {{58, 40}, {66, 46}, {70, 60}, {64, 74}, {58, 78}});  // claw arm
+    cairo_new_path(cr);  // a pincer: outer prong, notch, inner prong
+    cairo_move_to(cr, 52, 44);
+    cairo_curve_to(cr, 66, 42, 76, 56, 71, 70);
+    cairo_line_to(cr, 64, 78);
+    cairo_curve_to(cr, 67, 70, 65, 63, 60, 60);
+    cairo_line_to(cr, 56, 64);
+    cairo_line_to(cr, 57, 74);
+    cairo_curve_to(cr, 51, 70, 48, 60, 49, 52);
+    cairo_close_path(cr);
     Solid(cr, kAcid, 1.4);
-    cairo_new_path(cr);
-    Poly(cr, {{58, 70}, {62, 60}, {56, 64}});  // the claw's notch
-    Flat(cr, kNavy);
     cairo_new_path(cr);
     for (int i = 0; i < 3; ++i) {
       cairo_move_to(cr, 54, 24 + i * 8);

@@ -70,7 +70,8 @@ void Vein(cairo_t* cr, const RockShape& s, double lon, double y0, double len, do
   Projected prev{};
   for (int i = 0; i <= n; ++i) {
     const double t = double(i) / n;
-    const Projected p = Project(s, lon + wiggle * std::sin(t * 5), y0 + len * t);
+    const double zig = std::fabs(std::fmod(t * 4, 1.0) - 0.5) * 4 - 1;  // a jagged crack
+    const Projected p = Project(s, lon + wiggle * (0.3 * zig + std::sin(t * 3)), y0 + len * t);
     if (i > 0 && p.facing > 0.1 && prev.facing > 0.1) {
       const double a = std::min(1.0, p.facing * 1.5);
       cairo_new_path(cr);
@@ -90,7 +91,7 @@ void Vein(cairo_t* cr, const RockShape& s, double lon, double y0, double len, do
 
 void SpinningRock(cairo_t* cr, int cell, bool big) {
   const RockShape shape = big ? RockShape{40, 80, 77, 38, 61} : RockShape{40, 84, 68, 33, 62};
-  const Rgb rock = big ? Darker(kRock, 0.85) : Mix(kRock, kRust, 0.45);
+  const Rgb rock = big ? Darker(kRock, 0.75) : Darker(Mix(kRock, kRust, 0.45), 0.85);
   const Rgb glow = big ? kPinkGlow : kGreenGlow;
   const double turn = 2 * kPi * cell / 18;
   cairo_new_path(cr);
@@ -127,7 +128,7 @@ void SpinningRock(cairo_t* cr, int cell, bool big) {
   for (int i = 0; i < 4; ++i) {
     const double lon = noise.Range(0, 2 * kPi) + turn;
     const double y = noise.Range(shape.cy - shape.half_h * 0.7, shape.cy + shape.half_h * 0.1);
-    Vein(cr, shape, lon, y, noise.Range(30, 60), noise.Range(0.2, 0.5), glow);
+    Vein(cr, shape, lon, y, noise.Range(30, 60), noise.Range(0.15, 0.35), glow);
   }
   // Terminator: the right side turns away from the light.
   cairo_pattern_t* shade = cairo_pattern_create_linear(shape.cx - shape.radius, 0, shape.cx + shape.radius, 0);
@@ -145,15 +146,15 @@ namespace {
 // One tongue of the comet's plasma tail, from its root at (x, y) up to its tip.
 void Tongue(cairo_t* cr, double x, double y, double w, double len) {
   cairo_move_to(cr, x - w / 2, y);
-  cairo_curve_to(cr, x - w / 2, y - len * 0.5, x - w * 0.1, y - len * 0.8, x, y - len);
-  cairo_curve_to(cr, x + w * 0.1, y - len * 0.8, x + w / 2, y - len * 0.5, x + w / 2, y);
+  cairo_curve_to(cr, x - w / 2, y - len * 0.6, x - w * 0.3, y - len, x, y - len);
+  cairo_curve_to(cr, x + w * 0.3, y - len, x + w / 2, y - len * 0.6, x + w / 2, y);
   cairo_close_path(cr);
 }
 
 struct TongueShape {
   double x, w, len;
 };
-constexpr TongueShape kTongues[] = {{17, 18, 62}, {29, 20, 92}, {40, 22, 106}, {52, 20, 84}, {63, 18, 58}};
+constexpr TongueShape kTongues[] = {{19, 30, 70}, {30, 30, 96}, {40, 30, 106}, {50, 30, 90}, {61, 30, 66}};
 
 }  // namespace
 
@@ -182,7 +183,7 @@ void Comet(cairo_t* cr, int cell) {
     for (const TongueShape& t : kTongues) {
       if (root - y > t.len * 0.9) continue;
       cairo_new_path(cr);
-      Ellipse(cr, t.x, y - ((int(t.x) / 11 + k) % 2) * 12, t.w * 0.22, 7);
+      Ellipse(cr, t.x, y - ((int(t.x) / 11 + k) % 2) * 12, t.w * 0.1, 12);
       Flat(cr, {1, 0.85, 1}, 0.45 * (1 - (root - y) / 120));
     }
   }

@@ -214,21 +214,21 @@ void Airship(cairo_t* cr, const Livery& l) {
     cairo_new_path(cr);
     MirrorPoly(cr, 30, {{30, 1}, {44, 4}, {42, 16}, {30, 16}});  // tail fins
     Solid(cr, l.trim, 1);
-    auto envelope = [&] { MirrorSmooth(cr, 30, {{30, 3}, {44, 10}, {52, 36}, {48, 62}, {38, 75}, {30, 78}}); };
+    auto envelope = [&] { MirrorSmooth(cr, 30, {{30, 3}, {41, 9}, {47, 32}, {45, 58}, {37, 73}, {30, 78}}); };
     cairo_new_path(cr);
     envelope();
     Orb(cr, l.hull, 1.6);
     cairo_save(cr);
     envelope();
     cairo_clip(cr);
-    for (double dx : {-12.0, 0.0, 12.0}) {
+    for (double dx : {-9.0, 0.0, 9.0}) {
       cairo_new_path(cr);
       cairo_move_to(cr, 30 + dx * 0.4, 2);
       cairo_curve_to(cr, 30 + dx * 1.4, 26, 30 + dx * 1.4, 56, 30 + dx * 0.5, 78);
       Line(cr, Darker(l.hull, 0.6), 1.2, 0.8);
     }
     cairo_new_path(cr);
-    cairo_rectangle(cr, 8, 40, 44, 5);
+    cairo_rectangle(cr, 10, 40, 40, 5);
     Flat(cr, l.trim, 0.85);
     cairo_restore(cr);
   });

@@ -47,11 +47,14 @@ void Freighter(cairo_t* cr) {  // kind 0, 80 x 160: a convoy's cargo hauler
     });
     Shine(cr, 12, y + 5, 4, 2, 0.6);
   }
-  cairo_new_path(cr);
-  MirrorSmooth(cr, 40, {{40, 124}, {52, 128}, {58, 140}, {52, 152}, {40, 157}});
+  cairo_new_path(cr);  // the bridge, prow down
+  MirrorPoly(cr, 40, {{40, 122}, {52, 124}, {60, 136}, {54, 150}, {44, 157}, {40, 158}});
   Solid(cr, kPurple);
-  for (double x : {33.0, 40.0, 47.0}) Eye(cr, x, 144, 2.4, kYellow);
-  Shine(cr, 44, 130, 6, 2.5, 0.6);
+  cairo_new_path(cr);
+  MirrorPoly(cr, 40, {{40, 138}, {50, 138}, {46, 146}, {40, 147}});
+  Flat(cr, kNavy);
+  for (double x : {34.0, 40.0, 46.0}) Eye(cr, x, 141.5, 2, kYellow);
+  Shine(cr, 44, 128, 6, 2.5, 0.6);
 }
 
 void StingrayOutline(cairo_t* cr) {
