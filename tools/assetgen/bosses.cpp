@@ -31,7 +31,7 @@ void Muzzle(cairo_t* cr, double x, double y_top, double w, Rgb metal, bool firin
   Bell(cr, x, y_top, w);
   cairo_clip(cr);
   if (firing) {
-    Glow(cr, x, 156, w * 0.75, kOrange, 1);
+    Glow(cr, x, 160, w * 0.9, kOrange, 1);
     Glow(cr, x, 154, w * 0.45, kYellow, 1);
     for (int i = -2; i <= 2; ++i) {  // flame tongues bursting downwards
       cairo_new_path(cr);
@@ -143,8 +143,8 @@ void SpaceBoss(cairo_t* cr, int cell) {
   RoundRect(cr, kSpaceAxis - 7, 128, 14, 12, 3);
   Solid(cr, trim, 1.2);
   Eye(cr, kSpaceAxis, 134, 2.5, kRed, cell % 2 ? 0.35 : 1.0);
-  Muzzle(cr, 11, 134, 24, metal, cell == 0);
-  Muzzle(cr, 146, 134, 24, metal, cell == 4);
+  Muzzle(cr, 11, 132, 26, metal, cell == 0);
+  Muzzle(cr, 146, 132, 26, metal, cell == 4);
   Shine(cr, 66, 16, 8, 3, 0.35);
 }
 

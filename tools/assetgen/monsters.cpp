@@ -256,7 +256,7 @@ void Seeker(cairo_t* cr, int cell) {  // kind 48: a homing drone from a random e
     cairo_translate(cr, 40, 41);
     cairo_rotate(cr, i * 2 * kPi / 3);
     cairo_new_path(cr);
-    MirrorSmooth(cr, 0, {{0, -22}, {9, -26}, {11, -34}, {0, -38}});
+    MirrorSmooth(cr, 0, {{0, -14}, {8, -22}, {12, -32}, {0, -38}});
     Solid(cr, kMagenta, 1.2);
     Glow(cr, 0, -32, 5, kPinkGlow, Pulse(cell, i * 2.1));
     cairo_restore(cr);
