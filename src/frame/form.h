@@ -76,6 +76,40 @@ class TForm1 : public platform::TForm, public TObject {
   // The effects pass of a frame drawn with 3-D effects (effects.cpp).
   void draw_3d();
 
+  // --- The play field (src/play) ---------------------------------------------------------
+  // Game and mission set-up (game_setup.cpp).
+  void Game_Start();
+  void level_start();
+  void bonus_start();
+  void demo_start();
+  // The level loop (level_loop.cpp).
+  void Game_level();
+  // The spawning step of a tick: spawn-table scan, swarms, boss entry (spawning.cpp).
+  void spawn_monsters();
+  bool wave_over(uint8_t wave);
+  // Level files and tile layers (level_files.cpp, tiles.cpp).
+  void load_monster();
+  void load_back();
+  void draw_tiles(int32_t x, int32_t y);
+  void draw_tiles2(long double x, long double y);
+  // Movement patterns and aiming (movement.cpp).
+  void move_xy(long double& x, long double& y, long double& p, long double& q, int32_t t, uint8_t pattern,
+               uint8_t target);
+  long double gezielt(long double own, long double target);
+  static bool inscreen(long double x, long double y, long double w, long double h);
+  // Explosions, debris and bombs (explosions.cpp).
+  void make_explosion(int32_t kind, long double x, long double y);
+  void nuke(uint8_t owner);
+  void clear_spriteengine();
+  // Items and pick-up rules (items.cpp).
+  void collect_item(class TItem* item, uint8_t player);
+  void check_bonus();
+  void check_promo();
+  void letter_sound(uint8_t player);
+  void pill_sound(uint8_t player);
+  // The head-up display (hud.cpp).
+  void draw_interface();
+
   // Bitmap-font text (text.cpp).
   void DXPutString(int x, int y, const std::string& text);
   void DXPutString2m(int y, const std::string& text);

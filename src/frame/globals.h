@@ -9,6 +9,7 @@
 
 #include "platform/picture_list.h"
 #include "platform/sound.h"
+#include "play/play_state.h"
 #include "play/player_rec.h"
 
 // TGameState: the screen whose handler the tick runs.
