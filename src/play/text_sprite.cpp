@@ -1,0 +1,33 @@
+// A floating text in the 40-pixel font; the text "<>" stands for the logo picture.
+#include "play/text_sprite.h"
+
+#include <cmath>
+#include <utility>
+
+#include "frame/form.h"
+#include "frame/globals.h"
+
+TText::TText(platform::TSprite* Parent, std::string s, int32_t vx, int32_t vy, long double x, long double y)
+    : TImageSprite(Parent), vx(vx), vy(vy), text(std::move(s)) {
+  X = static_cast<double>(x);
+  Y = static_cast<double>(y);
+  Image = &sprtext3_list->Items[40];  // set as the original does, never drawn
+}
+
+void TText::MoveSelf(int StepCount) {
+  TImageSprite::MoveSelf(StepCount);
+  ++age;
+  X += vx;
+  Y += vy;
+  if (Y > 640 || Y < -40) MarkDead();
+  if (age > 300) MarkDead();
+}
+
+void TText::DrawSelf() {
+  const int y = static_cast<int>(std::nearbyint(Y));
+  if (text == "<>") {
+    choose_list->Items[25].DrawPattern(Form1->DXDraw.Surface(), 100, y, 0);
+    return;
+  }
+  Form1->DXPutString3(static_cast<int>(std::nearbyint(X)), y, text);
+}
