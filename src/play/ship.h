@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/sprite_engine.h"
+#include "play/player_rec.h"
 
 class tship : public platform::TImageSprite {
  public:
@@ -17,4 +18,7 @@ class tship : public platform::TImageSprite {
   void MoveSelf(int StepCount) override;                             // ship_move.cpp
 
   uint8_t player = 0;  // 0 = player 1, 1 = player 2
+
+  // The record of the ship's own player: player1 for player 0, player2 otherwise.
+  TPlayerRec& record() const;
 };
