@@ -52,6 +52,11 @@ void CheckBack(const TileMap& map, const std::string& name) {
       if (v != 0 && (r == 0 || r >= kRows - 2)) Fail(name, c, r, "rows 0, 248 and 249 must be open water");
       first_list |= v >= 1 && v <= 49;
       second_list |= v >= 51;
+    }
+  if (!first_list || !second_list) Fail(name, 0, 0, "the map must use tiles of both back lists");
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      const int v = map[Cell(c, r)];
       if (c + 1 < kColumns) {
         const int e = map[Cell(c + 1, r)];
         if (!(CornerOf(v, kTopRight) == CornerOf(e, kTopLeft)) || !(CornerOf(v, kBottomRight) == CornerOf(e, kBottomLeft)))
@@ -63,7 +68,6 @@ void CheckBack(const TileMap& map, const std::string& name) {
           Fail(name, c, r, "does not join the tile below it");
       }
     }
-  if (!first_list || !second_list) Fail(name, 0, 0, "the map must use tiles of both back lists");
 }
 
 void CheckFront(const TileMap& map, const std::string& name, const std::array<TileMap, 2>& back,

@@ -205,7 +205,7 @@ struct FrontStyle {
 
 constexpr FrontStyle kFrontStyles[3] = {{0xF0A1, 14, 2}, {0xF1B7, 18, 0}, {0xF2C9, 22, 1}};
 
-constexpr int kBuildings[] = {kCommandPost, kHangar, kFuelTanks, kRadar, kMast, kCommandPost, kHangar};
+constexpr int kBuildings[] = {kCommandPost, kHangar, kFuelTanks, kRadar, kMast};
 
 class FrontBuilder {
  public:
@@ -225,7 +225,7 @@ class FrontBuilder {
       if (rng_.Unit() < 0.6) PlaceRun(blocks[b], kPumpHouse, kPipeAcross, kPipeAlong);
       if (rng_.Unit() < 0.35) PlaceRun(blocks[b], kBridgeHead, kBridge, -1);
       for (auto [c, r] : blocks[b])
-        if (Free(c, r) && rng_.Unit() < 0.3) Put(c, r, kBuildings[rng_.Next() % std::size(kBuildings)]);
+        if (Free(c, r) && rng_.Unit() < 0.25) Put(c, r, kBuildings[rng_.Next() % std::size(kBuildings)]);
     }
     return map_;
   }

@@ -232,18 +232,39 @@ void Flowers(cairo_t* cr) {
   }
 }
 
+// Flat rocks breaking through the snow, their tops still white.
 void Boulders(cairo_t* cr) {
-  const double spots[4][3] = {{28, 30, 9}, {50, 26, 6}, {46, 50, 11}, {24, 54, 5}};
+  const double spots[4][3] = {{28, 30, 10}, {52, 24, 7}, {48, 52, 12}, {22, 56, 6}};
+  Noise n(56);
   for (const auto& s : spots) {
-    cairo_arc(cr, s[0] + 2, s[1] + 2, s[2], 0, 2 * M_PI);
-    SetRgb(cr, C255(120, 134, 160));  // blue shadow on the snow
+    std::vector<std::pair<double, double>> outline;
+    for (int k = 0; k < 7; ++k) {
+      const double a = k * 2 * M_PI / 7, r = s[2] * n.Range(0.7, 1.0);
+      outline.push_back({s[0] + r * std::cos(a), s[1] + r * std::sin(a) * 0.8});
+    }
+    auto path = [&](double dx, double dy) {
+      for (size_t k = 0; k < outline.size(); ++k) {
+        if (k == 0) cairo_move_to(cr, outline[k].first + dx, outline[k].second + dy);
+        else cairo_line_to(cr, outline[k].first + dx, outline[k].second + dy);
+      }
+      cairo_close_path(cr);
+    };
+    path(2, 2.5);  // blue shadow on the snow
+    SetRgb(cr, C255(140, 152, 182));
     cairo_fill(cr);
-    cairo_arc(cr, s[0], s[1], s[2], 0, 2 * M_PI);
-    LinearSource(cr, s[0] - s[2], s[1] - s[2], s[0] + s[2], s[1] + s[2], C255(120, 116, 118), C255(54, 52, 60));
+    path(0, 0);
+    LinearSource(cr, s[0] - s[2], s[1] - s[2], s[0] + s[2], s[1] + s[2], C255(116, 110, 108), C255(52, 50, 58));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    path(-s[2] * 0.25, -s[2] * 0.35);  // the snow lying on top
+    SetRgb(cr, C255(228, 234, 246));
     cairo_fill(cr);
-    cairo_arc(cr, s[0] - s[2] * 0.25, s[1] - s[2] * 0.3, s[2] * 0.62, M_PI, 2 * M_PI);  // snow cap
-    SetRgb(cr, C255(232, 238, 248));
-    cairo_fill(cr);
+    cairo_restore(cr);
+    path(0, 0);
+    SetRgb(cr, C255(44, 42, 50));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
   }
 }
 
