@@ -8,7 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/agf_format.h"
+#include "platform/binary_io.h"
+#include "platform/display.h"
+#include "platform/headless_host.h"
 #include "platform/picture_list.h"
+#include "platform/power_graph.h"
 #include "platform/surface.h"
 
 namespace {
@@ -80,6 +85,34 @@ void BM_Memset(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Memset);
+
+// The additive blender: one 64-pixel glow (a soft disc) added 300 times over the screen.
+void BM_RenderAdditive64(benchmark::State& state) {
+  platform::THeadlessHost host;
+  platform::SetCurrentHost(&host);
+  platform::TDXDraw draw;
+  draw.InitializeDisplay();
+  platform::TPowerGraph pg(&draw);
+  platform::agf::TextureData tex;
+  tex.pattern_size = 64;
+  tex.pattern_count = 1;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const double d = std::hypot(x - 32.0, y - 32.0) / 32.0;
+      const uint8_t v = d < 1 ? static_cast<uint8_t>((1 - d) * 120) : 0;
+      tex.rgb.insert(tex.rgb.end(), {v, static_cast<uint8_t>(v / 2), static_cast<uint8_t>(v / 3)});
+    }
+  const std::string path = "/tmp/dravost-bench-glow64.agf";
+  platform::WriteWholeFile(path, platform::agf::Encode(tex));
+  platform::TAGFImage img;
+  img.LoadAgf(path);
+  for (auto _ : state) {
+    for (int i = 0; i < 300; ++i) pg.RenderAdditive(img, (i * 37) % 736, (i * 53) % 536, 0);
+  }
+  state.SetItemsProcessed(state.iterations() * 300 * 64 * 64);
+  platform::SetCurrentHost(nullptr);
+}
+BENCHMARK(BM_RenderAdditive64);
 
 }  // namespace
 

@@ -79,6 +79,12 @@ bool TPictureCollectionItem::Opaque(int pattern, int px, int py) const {
   return pixels_[size_t(oy + py) * width_ + ox + px] != key_;
 }
 
+TPictureCollectionItem::RunSpan TPictureCollectionItem::RowRuns(int pattern, int py) const {
+  if (pattern < 0 || pattern >= PatternCount() || py < 0 || py >= cell_h_) return {nullptr, nullptr};
+  const size_t row = size_t(pattern) * cell_h_ + py;
+  return {runs_.data() + row_runs_[row], runs_.data() + row_runs_[row + 1]};
+}
+
 TPictureCollectionItem& TPictureCollection::operator[](int index) {
   if (index < 0 || index >= Count()) RaiseListIndex(index, Count(), "picture list");
   return *items_[size_t(index)];

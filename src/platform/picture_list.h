@@ -38,10 +38,18 @@ class TPictureCollectionItem {
   // Whether pixel (px, py) of cell `pattern` is drawn (inside the cell and not key-coloured).
   bool Opaque(int pattern, int px, int py) const;
 
- private:
+  // The drawn pixels of one cell row as runs [x, x + len), left to right.
   struct Run {
     uint16_t x, len;
   };
+  struct RunSpan {
+    const Run* begin;
+    const Run* end;
+  };
+  // Row py of cell `pattern`; an empty span outside the cell or the cells.
+  RunSpan RowRuns(int pattern, int py) const;
+
+ private:
   int width_, height_, pattern_width_, pattern_height_, cell_w_, cell_h_, columns_, rows_;
   bool transparent_;
   uint16_t key_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/agf_format.h"
 #include "platform/binary_io.h"
 #include "platform/display.h"
@@ -10,52 +14,124 @@ namespace platform {
 
 int TAGFImage::LoadAgf(const std::string& file_name) {
   size_ = pattern_count_ = 0;
-  rgb_.clear();
+  planes_.clear();
+  spans_.clear();
   std::vector<uint8_t> bytes;
   try {
     bytes = ReadWholeFile(file_name);
   } catch (const EFOpenError&) {
     return -1;
   }
+  agf::TextureData tex;
   try {
-    agf::TextureData tex = agf::Decode(bytes, file_name);
-    size_ = static_cast<int>(tex.pattern_size);
-    pattern_count_ = static_cast<int>(tex.pattern_count);
-    rgb_ = std::move(tex.rgb);
+    tex = agf::Decode(bytes, file_name);
   } catch (const EFormatError&) {
     return -2;
   }
+  const int size = static_cast<int>(tex.pattern_size);
+  const int count = static_cast<int>(tex.pattern_count);
+  planes_.resize(size_t(count) * size * size * 3);
+  spans_.resize(size_t(count) * size * 2);
+  for (int row = 0; row < count * size; ++row) {
+    const uint8_t* src = tex.rgb.data() + size_t(row) * size * 3;
+    uint8_t* r = planes_.data() + size_t(row) * size * 3;
+    uint8_t* g = r + size;
+    uint8_t* b = g + size;
+    int first = size, last = 0;
+    for (int x = 0; x < size; ++x) {
+      r[x] = src[3 * x];
+      g[x] = src[3 * x + 1];
+      b[x] = src[3 * x + 2];
+      if (r[x] | g[x] | b[x]) {
+        first = std::min(first, x);
+        last = x + 1;
+      }
+    }
+    spans_[size_t(row) * 2] = static_cast<uint16_t>(first < last ? first : 0);
+    spans_[size_t(row) * 2 + 1] = static_cast<uint16_t>(last);
+  }
+  size_ = size;
+  pattern_count_ = count;
   return 0;
 }
 
-const uint8_t* TAGFImage::Pattern(int n) const {
+TAGFImage::Row TAGFImage::PatternRow(int n, int y) const {
   n = std::clamp(n, 0, pattern_count_ - 1);
-  return rgb_.data() + size_t(n) * size_ * size_ * 3;
+  const size_t row = size_t(n) * size_ + y;
+  const uint8_t* r = planes_.data() + row * size_ * 3;
+  return {spans_[row * 2], spans_[row * 2 + 1], r, r + size_, r + 2 * size_};
 }
 
 TPowerGraph::TPowerGraph(TDXDraw* draw) : draw_(draw) {}
+
+namespace {
+
+// Adds the channels r, g, b to n pixels of d: each channel of d widened to 8 bits, added,
+// saturated at 255 and narrowed again.
+inline uint16_t AddPixel(uint16_t c, uint8_t r, uint8_t g, uint8_t b) {
+  const unsigned r5 = c >> 11, g6 = (c >> 5) & 63, b5 = c & 31;
+  const unsigned rs = std::min(255u, ((r5 << 3) | (r5 >> 2)) + r);
+  const unsigned gs = std::min(255u, ((g6 << 2) | (g6 >> 4)) + g);
+  const unsigned bs = std::min(255u, ((b5 << 3) | (b5 >> 2)) + b);
+  return static_cast<uint16_t>(((rs >> 3) << 11) | ((gs >> 2) << 5) | (bs >> 3));
+}
+
+#if defined(__SSE2__)
+// Sixteen pixels at once: the widened channels are packed to bytes, so one saturating byte add
+// per channel does the blend.
+inline __m128i Widen(__m128i c, int shift, int bits) {
+  const __m128i mask = _mm_set1_epi16(static_cast<short>((1 << bits) - 1));
+  const __m128i v = _mm_and_si128(_mm_srli_epi16(c, shift), mask);
+  return _mm_or_si128(_mm_slli_epi16(v, 8 - bits), _mm_srli_epi16(v, 2 * bits - 8));
+}
+
+void AddRow(uint16_t* d, const uint8_t* r, const uint8_t* g, const uint8_t* b, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 8));
+    const __m128i rs = _mm_adds_epu8(_mm_packus_epi16(Widen(c0, 11, 5), Widen(c1, 11, 5)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i)));
+    const __m128i gs = _mm_adds_epu8(_mm_packus_epi16(Widen(c0, 5, 6), Widen(c1, 5, 6)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + i)));
+    const __m128i bs = _mm_adds_epu8(_mm_packus_epi16(Widen(c0, 0, 5), Widen(c1, 0, 5)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    for (int half = 0; half < 2; ++half) {
+      const __m128i r16 = half ? _mm_unpackhi_epi8(rs, zero) : _mm_unpacklo_epi8(rs, zero);
+      const __m128i g16 = half ? _mm_unpackhi_epi8(gs, zero) : _mm_unpacklo_epi8(gs, zero);
+      const __m128i b16 = half ? _mm_unpackhi_epi8(bs, zero) : _mm_unpacklo_epi8(bs, zero);
+      const __m128i out = _mm_or_si128(
+          _mm_or_si128(_mm_slli_epi16(_mm_and_si128(r16, _mm_set1_epi16(0xF8)), 8),
+                       _mm_slli_epi16(_mm_and_si128(g16, _mm_set1_epi16(0xFC)), 3)),
+          _mm_srli_epi16(b16, 3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8 * half), out);
+    }
+  }
+  for (; i < n; ++i) d[i] = AddPixel(d[i], r[i], g[i], b[i]);
+}
+#else
+void AddRow(uint16_t* d, const uint8_t* r, const uint8_t* g, const uint8_t* b, int n) {
+  for (int i = 0; i < n; ++i) d[i] = AddPixel(d[i], r[i], g[i], b[i]);
+}
+#endif
+
+}  // namespace
 
 void TPowerGraph::RenderAdditive(const TAGFImage& image, int x, int y, int pattern) {
   if (image.Empty()) return;
   TDirectDrawSurface& dest = draw_->Surface();
   const int size = image.PatternWidth();
-  const int x0 = std::max(0, -x), x1 = std::min(size, dest.Width() - x);
   const int y0 = std::max(0, -y), y1 = std::min(size, dest.Height() - y);
-  if (x0 >= x1 || y0 >= y1) return;
-  const uint8_t* src = image.Pattern(pattern);
   for (int ty = y0; ty < y1; ++ty) {
-    const uint8_t* s = src + (size_t(ty) * size + x0) * 3;
-    uint16_t* d = dest.Pixels() + size_t(y + ty) * dest.Width() + x + x0;
-    for (int tx = x0; tx < x1; ++tx, s += 3, ++d) {
-      if ((s[0] | s[1] | s[2]) == 0) continue;  // black adds nothing
-      const uint16_t c = *d;
-      // Each channel widened to 8 bits, added and saturated, then narrowed again.
-      const unsigned r5 = c >> 11, g6 = (c >> 5) & 63, b5 = c & 31;
-      const unsigned r = std::min(255u, ((r5 << 3) | (r5 >> 2)) + s[0]);
-      const unsigned g = std::min(255u, ((g6 << 2) | (g6 >> 4)) + s[1]);
-      const unsigned b = std::min(255u, ((b5 << 3) | (b5 >> 2)) + s[2]);
-      *d = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-    }
+    const TAGFImage::Row row = image.PatternRow(pattern, ty);
+    if (row.first >= row.last) continue;
+    // Black adds nothing, so the span may grow to whole blocks of 16 for the blender.
+    const int first = row.first & ~15, last = std::min(size, (row.last + 15) & ~15);
+    const int a = std::max(first, -x), b = std::min(last, dest.Width() - x);
+    if (a >= b) continue;
+    uint16_t* d = dest.Pixels() + size_t(y + ty) * dest.Width() + x;
+    AddRow(d + a, row.r + a, row.g + a, row.b + a, b - a);
   }
 }
 

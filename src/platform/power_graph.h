@@ -19,13 +19,21 @@ class TAGFImage {
   int PatternWidth() const { return size_; }
   int PatternHeight() const { return size_; }
   int PatternCount() const { return pattern_count_; }
-  // The pattern's pixels, 3 bytes (R, G, B) each; n is clamped into range.
-  const uint8_t* Pattern(int n) const;
+
+  // One row of a pattern, kept planar for the blender: the channels of the pixels from `first`
+  // to `last` (exclusive), outside of which the row is black.
+  struct Row {
+    uint16_t first, last;
+    const uint8_t *r, *g, *b;  // indexed by x from 0
+  };
+  // Row y of pattern n (n clamped into range).
+  Row PatternRow(int n, int y) const;
 
  private:
   int size_ = 0;
   int pattern_count_ = 0;
-  std::vector<uint8_t> rgb_;
+  std::vector<uint8_t> planes_;  // per pattern and row: size R, then size G, then size B
+  std::vector<uint16_t> spans_;  // per pattern and row: first, last
 };
 
 class TPowerGraph {

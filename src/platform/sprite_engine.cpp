@@ -55,6 +55,7 @@ void TSprite::RemoveChild(TSprite* child) {
     auto& q = engine_->dead_queue_;
     q.erase(std::remove(q.begin(), q.end(), child), q.end());
   }
+  if (engine_) ++engine_->frees_;
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() == child) {
       std::shared_ptr<TSprite> keep = std::move(*it);  // released after the lists are consistent
@@ -97,9 +98,14 @@ void TSprite::CheckCollisions() {
   if (dead_ || !engine_) return;
   const TRect box = BoundingBox();
   // The sprites there are when the scan starts; what a handler creates is met by later scans.
-  const std::vector<std::shared_ptr<TSprite>> others = engine_->children_;
-  for (const auto& other : others) {
-    TSprite* o = other.get();
+  // Freeing sprites while a scan runs would leave the rest of the list dangling: the engine
+  // counts its frees, and a scan whose handler freed anything stops there.
+  std::vector<TSprite*> others;
+  others.reserve(engine_->children_.size());
+  for (const auto& c : engine_->children_) others.push_back(c.get());
+  const uint64_t frees = engine_->frees_;
+  for (TSprite* o : others) {
+    if (engine_->frees_ != frees) break;
     if (o == this || !BoxesOverlap(box, o->BoundingBox())) continue;
     if (!OverlapsWith(o) || !o->OverlapsWith(this)) continue;
     bool done = false;
@@ -147,12 +153,20 @@ bool TImageSprite::OverlapsWith(TSprite* Other) {
   auto* o = static_cast<TImageSprite*>(Other);
   if (!Image || !o->Image) return false;
   const int ax = PatternLeft(), ay = PatternTop(), bx = o->PatternLeft(), by = o->PatternTop();
-  const int x0 = std::max(ax, bx), x1 = std::min(ax + Image->CellWidth(), bx + o->Image->CellWidth());
   const int y0 = std::max(ay, by), y1 = std::min(ay + Image->CellHeight(), by + o->Image->CellHeight());
   const int pa = CurrentPattern(), pb = o->CurrentPattern();
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if (Image->Opaque(pa, x - ax, y - ay) && o->Image->Opaque(pb, x - bx, y - by)) return true;
+  // Row by row, two runs of drawn pixels meet when they overlap on the screen.
+  for (int y = y0; y < y1; ++y) {
+    const auto ra = Image->RowRuns(pa, y - ay), rb = o->Image->RowRuns(pb, y - by);
+    const TPictureCollectionItem::Run* i = ra.begin;
+    const TPictureCollectionItem::Run* j = rb.begin;
+    while (i != ra.end && j != rb.end) {
+      const int a0 = ax + i->x, a1 = a0 + i->len, b0 = bx + j->x, b1 = b0 + j->len;
+      if (a0 < b1 && b0 < a1) return true;
+      if (a1 <= b1) ++i;
+      else ++j;
+    }
+  }
   return false;
 }
 

@@ -120,6 +120,7 @@ class TSpriteEngine : public TSprite {
   friend class TSprite;
   TDXDraw* draw_;
   std::vector<TSprite*> dead_queue_;
+  uint64_t frees_ = 0;  // sprites freed so far; a collision scan stops when this changes
 };
 
 // Creates a sprite of class T as the last child of Parent (the virtual constructor). The

@@ -99,3 +99,34 @@ TEST(PowerGraph, AddsSaturatingPerChannelAndClampsThePattern) {
   std::filesystem::remove(path);
   SetCurrentHost(nullptr);
 }
+
+TEST(AgfImage, CorruptFilesReturnANegativeCodeAndStayEmpty) {
+  agf::TextureData tex;
+  tex.pattern_size = 4;
+  tex.pattern_count = 2;
+  tex.rgb.assign(4 * 4 * 3 * 2, 200);
+  const std::vector<uint8_t> good = agf::Encode(tex);
+  std::vector<std::vector<uint8_t>> bad;
+  bad.push_back({});
+  bad.push_back(std::vector<uint8_t>(good.begin(), good.begin() + 10));
+  auto magic = good;
+  magic[1] = 'X';
+  bad.push_back(magic);
+  auto size = good;
+  size[8] = 0;  // pattern size 0
+  bad.push_back(size);
+  auto count = good;
+  count[12] = 3;  // more patterns than the data holds
+  bad.push_back(count);
+  auto data = good;
+  data.back() ^= 0xFF;
+  bad.push_back(data);
+  const std::string path = (std::filesystem::temp_directory_path() / "dravost-bad-test.agf").string();
+  for (const auto& bytes : bad) {
+    WriteWholeFile(path, bytes);
+    TAGFImage img;
+    EXPECT_LT(img.LoadAgf(path), 0);
+    EXPECT_TRUE(img.Empty());
+  }
+  std::filesystem::remove(path);
+}

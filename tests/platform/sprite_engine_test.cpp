@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,18 @@ TEST_F(Engine, CollisionScan) {
   me->MarkDead();
   me->CheckCollisions();
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Engine, AHandlerThatFreesSpritesEndsTheScanWithoutTouchingThem) {
+  auto me = Make("me", 100, 100, 20, 20);
+  Make("first", 105, 105);
+  Make("second", 106, 106);  // only the engine holds it: freed for real by the handler
+  me->on_hit = [&](Probe*, TSprite*, bool&) { engine.FreeChildren(); };
+  me->CheckCollisions();
+  const Log log = Take();
+  EXPECT_EQ(log.front(), "hit first");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "hit second"), 0);
+  EXPECT_EQ(engine.ChildCount(), 0);
 }
 
 TEST_F(Engine, PixelTestComparesTheCurrentPatternsCentredInTheirBoxes) {
