@@ -88,6 +88,8 @@ void TForm1::FormCreate(TObject*) {
   // 14, 15
   particles = new TParticleEngine();
   difficulty = 0;
+  // 16
+  load_back();
   // 17, 18
   DXTimer.Interval = 18;
   DXTimer.Enabled = true;

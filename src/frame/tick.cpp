@@ -16,6 +16,7 @@ void TForm1::DXTimerTimer(TObject*, int) {
     return;
   }
   switch (game_state) {
+    case state_level: Game_level(); break;
     default:  // a value without a handler runs nothing
       break;
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct TSpawnEntry {
   long double x;        // column units of 80 px; 12.5 or more: a random x
@@ -33,3 +34,10 @@ void EncodeExtended(long double v, uint8_t* bytes);
 
 // Decodes 7200 bytes of a spawn file into entries.
 void DecodeSpawnTable(const uint8_t* bytes, std::array<TSpawnEntry, 300>& table);
+
+// The level files of the current mission, as the game names them (app_dir first): the spawn
+// table by area and mission number, the back map by the parity of earth_area and the front map
+// by earth_area mod 3.
+std::string spawn_file_name();
+std::string back_file_name();
+std::string front_file_name();
