@@ -110,6 +110,21 @@ class TForm1 : public platform::TForm, public TObject {
   // The head-up display (hud.cpp).
   void draw_interface();
 
+  // --- The screens (src/screens) -----------------------------------------------------------
+  // The message overlay between screens and the plain backgrounds (intro.cpp, backgrounds.cpp).
+  void intro();
+  void draw_hintergrund(uint8_t kind);
+  // Main menu and attract cycle (menu.cpp).
+  void Game_menu();
+  // Mission choice (choose.cpp).
+  void Game_choose();
+  // Level-complete tally (tally.cpp).
+  void game_geschafft();
+  // Store (store.cpp).
+  void Game_store();
+  // The play demo's set-up, called by the attract cycle.
+  void demo2_start();
+
   // Bitmap-font text (text.cpp).
   void DXPutString(int x, int y, const std::string& text);
   void DXPutString2m(int y, const std::string& text);

@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "play/play_state.h"
 #include "play/player_rec.h"
+#include "screens/screens_state.h"
 
 // TGameState: the screen whose handler the tick runs.
 enum : uint8_t {
