@@ -1,4 +1,6 @@
 // The earth background: the animated water and the three tile lists drawn over it.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -24,13 +26,17 @@ class Ripples {
  public:
   Ripples(uint64_t seed, int cells, double swing) : cells_(cells), size_(kTileSize / double(cells)) {
     Noise n(seed);
+    std::vector<double> x, y, phase, reach;
     for (int i = 0; i < cells * cells; ++i) {
-      Point p;
-      p.x = (i % cells + n.Range(0.15, 0.85)) * size_;
-      p.y = (i / cells + n.Range(0.15, 0.85)) * size_;
-      p.phase = n.Range(0, 2 * M_PI);
-      p.swing = swing * SmoothStep(size_ * 0.9, size_ * 1.7, std::min(p.x, kTileSize - p.x));
-      points_.push_back(p);
+      x.push_back((i % cells + n.Range(0.15, 0.85)) * size_);
+      y.push_back((i / cells + n.Range(0.15, 0.85)) * size_);
+      phase.push_back(n.Range(0, 2 * M_PI));
+      reach.push_back(swing * SmoothStep(size_ * 0.9, size_ * 1.7, std::min(x.back(), kTileSize - x.back())));
+    }
+    for (int f = 0; f < kWaterFrames; ++f) {
+      const double turn = 2 * M_PI * f / kWaterFrames;
+      for (int i = 0; i < cells * cells; ++i)
+        frames_[f].push_back({x[i] + reach[i] * std::cos(turn + phase[i]), y[i] + reach[i] * 0.7 * std::sin(turn + phase[i])});
     }
   }
 
@@ -38,15 +44,12 @@ class Ripples {
   double Gap(double x, double y, int frame) const {
     const int ci = static_cast<int>(std::floor(x / size_)), cj = static_cast<int>(std::floor(y / size_));
     double d1 = 1e9, d2 = 1e9;
-    const double turn = 2 * M_PI * frame / kWaterFrames;
     for (int dj = -1; dj <= 1; ++dj)
       for (int di = -1; di <= 1; ++di) {
         const int a = ci + di, b = cj + dj;
         const int wa = ((a % cells_) + cells_) % cells_, wb = ((b % cells_) + cells_) % cells_;
-        const Point& p = points_[size_t(wb) * cells_ + wa];
-        const double px = p.x + (a - wa) * size_ + p.swing * std::cos(turn + p.phase);
-        const double py = p.y + (b - wb) * size_ + p.swing * 0.7 * std::sin(turn + p.phase);
-        const double d = std::hypot(px - x, py - y);
+        const auto& p = frames_[frame][size_t(wb) * cells_ + wa];
+        const double d = std::hypot(p.first + (a - wa) * size_ - x, p.second + (b - wb) * size_ - y);
         if (d < d1) {
           d2 = d1;
           d1 = d;
@@ -58,12 +61,9 @@ class Ripples {
   }
 
  private:
-  struct Point {
-    double x, y, phase, swing;
-  };
   int cells_;
   double size_;
-  std::vector<Point> points_;
+  std::array<std::vector<std::pair<double, double>>, kWaterFrames> frames_;  // the points, frame by frame
 };
 
 ItemData WaterItem() {
