@@ -1,4 +1,5 @@
 // Explosions and the debris they throw.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <initializer_list>
 
 #include "world_draw.h"
 #include "world_tiles.h"

@@ -1,5 +1,6 @@
 #include "map_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>

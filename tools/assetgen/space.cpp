@@ -1,4 +1,5 @@
 // The star field of space: five small stars and twelve larger things drifting past.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 // The effect textures: square patterns added onto the picture (black adds nothing). Glows and
 // sparks are bright; the weather that drifts over the play field all the time stays dim.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
