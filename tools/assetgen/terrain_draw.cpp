@@ -137,8 +137,8 @@ Rgb Rock(Theme theme, double g, const Sample& s, bool* inside) {
     if (s.floe.d2 - s.floe.d1 < 1.2 && s.ridge > 0.35) c = C255(40, 82, 130);  // crevasse
     return c;
   }
-  Rgb stone = Mix(C255(100, 90, 80), C255(160, 150, 134), s.ridge);
-  return Light(stone, std::clamp(lit * 0.6, -0.45, 0.5));
+  Rgb stone = Mix(C255(84, 76, 66), C255(150, 138, 118), s.ridge);
+  return Light(stone, std::clamp(lit * 0.8, -0.5, 0.45));
 }
 
 Rgba Pixel(const BackTile& t, double x, double y) {
