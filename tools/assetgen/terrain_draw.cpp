@@ -73,7 +73,7 @@ Rgb Grass(const Sample& s) {
 }
 
 Rgb Snow(const Sample& s) {
-  Rgb c = Mix(C255(194, 204, 224), C255(218, 226, 240), SmoothStep(0.3, 0.7, s.ground));
+  Rgb c = Mix(C255(200, 210, 228), C255(218, 226, 240), SmoothStep(0.3, 0.7, s.ground));
   return Scale(c, 0.95 + 0.08 * s.grain);
 }
 
@@ -89,13 +89,15 @@ Rgba TemperateCoast(double f, const Sample& s) {
   return {Mix(sand, Grass(s), SmoothStep(0.57, 0.64, f)), 1};
 }
 
-// Snow land over water: ice floes in the water, a dark rocky shore, then snow.
-Rgba ArcticCoast(double f, const Sample& s) {
+// Snow land over water: ice floes in the water, a dark rocky shore, then snow. `blend` is the
+// corner blend alone: floes keep off borders between two sea corners, where the open-sea tile
+// beside them would cut them off.
+Rgba ArcticCoast(double f, double blend, const Sample& s) {
   if (f < 0.43) {
     const CellHit& h = s.floe;
     double size = Hash01(7, h.id);
     // Plates are the cells shrunk by a crack; only cells near enough the shore carry one.
-    if (f < 0.22 + 0.12 * size || h.d2 - h.d1 < 1.6) return Clear();
+    if (blend < 0.1 || f < 0.22 + 0.12 * size || h.d2 - h.d1 < 1.6) return Clear();
     double shade = 0.85 + 0.15 * SmoothStep(0, 6, h.d2 - h.d1);
     return {Scale(C255(200, 222, 238), shade), 1};
   }
@@ -143,8 +145,9 @@ Rgb Rock(Theme theme, double g, const Sample& s, bool* inside) {
 
 Rgba Pixel(const BackTile& t, double x, double y) {
   const Sample& s = SampleAt(x, y);
-  const double f = CornerBlend(t.coast, x, y) + 1.0 * (s.coast - 0.5);
-  Rgba land = t.theme == Theme::kArctic ? ArcticCoast(f, s) : TemperateCoast(f, s);
+  const double blend = CornerBlend(t.coast, x, y);
+  const double f = blend + 1.3 * (s.coast - 0.5);
+  Rgba land = t.theme == Theme::kArctic ? ArcticCoast(f, blend, s) : TemperateCoast(f, s);
   if (t.inner == Inner::kNone || land.a == 0) return land;
   const double g = CornerBlend(t.inner_mask, x, y) + 1.1 * (s.inner - 0.5);
   bool inside = false;
