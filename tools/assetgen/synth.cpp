@@ -5,36 +5,30 @@
 
 namespace assetgen::synth {
 
+namespace {
+constexpr int kSinTable = 4096;
+struct SinTable {
+  float v[kSinTable + 1];
+  SinTable() {
+    for (int i = 0; i <= kSinTable; ++i) v[i] = static_cast<float>(std::sin(kTau * i / kSinTable));
+  }
+};
+const SinTable kSin;
+}  // namespace
+
+float FastSin(double turns) {
+  double x = (turns - std::floor(turns)) * kSinTable;
+  auto i = static_cast<int>(x);
+  auto frac = static_cast<float>(x - i);
+  if (i >= kSinTable) i = 0, frac = 0;  // turns a hair below a whole number rounds up to it
+  return kSin.v[i] + (kSin.v[i + 1] - kSin.v[i]) * frac;
+}
+
 Adsr::Adsr(double attack, double decay, double sustain, double release, double rate)
     : attack_step_(1.0 / std::max(1.0, attack * rate)),
       decay_coef_(std::exp(-3.0 / std::max(1.0, decay * rate))),
       sustain_(sustain),
       release_(std::max(1.0, release * rate)) {}
-
-float Adsr::Next() {
-  switch (stage_) {
-    case kAttack:
-      level_ += attack_step_;
-      if (level_ >= 1.0) {
-        level_ = 1.0;
-        stage_ = kDecay;
-      }
-      break;
-    case kDecay:
-      level_ = sustain_ + (level_ - sustain_) * decay_coef_;
-      break;
-    case kRelease:
-      level_ = (level_ + kUndershoot) * release_coef_ - kUndershoot;
-      if (level_ <= 0.0) {
-        level_ = 0.0;
-        stage_ = kDone;
-      }
-      break;
-    case kDone:
-      break;
-  }
-  return static_cast<float>(level_);
-}
 
 void Adsr::Release() {
   if (stage_ == kDone || stage_ == kRelease) return;

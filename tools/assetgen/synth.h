@@ -38,12 +38,24 @@ class Rng {
   uint64_t s_;
 };
 
+// sin(2 pi turns) from a table with linear interpolation (error below 1e-6): the synth's
+// oscillators call it millions of times.
+float FastSin(double turns);
+
+// A soft clipper close to tanh for |x| < 3 and flat beyond, much cheaper to evaluate.
+inline float SoftClip(float x) {
+  if (x > 3.0f) return 1.0f;
+  if (x < -3.0f) return -1.0f;
+  float x2 = x * x;
+  return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
 // Phase-accumulating oscillator. inc is frequency / sample rate; saw and pulse are band-limited
 // with polyBLEP so high notes do not fold back into audible aliasing.
 class Osc {
  public:
   explicit Osc(double phase = 0) : phase_(phase) {}
-  float Sine(double inc) { return Step(static_cast<float>(std::sin(kTau * phase_)), inc); }
+  float Sine(double inc) { return Step(FastSin(phase_), inc); }
   float Saw(double inc) { return Step(static_cast<float>(2.0 * phase_ - 1.0 - Blep(phase_, inc)), inc); }
   float Pulse(double inc, double width) {
     double shifted = phase_ + 1.0 - width;
@@ -53,13 +65,13 @@ class Osc {
   }
   float Triangle(double inc) { return Step(static_cast<float>(4.0 * std::fabs(phase_ - 0.5) - 1.0), inc); }
   // Sine with a phase offset in turns: the carrier of two-operator FM.
-  float SinePm(double inc, double offset) { return Step(static_cast<float>(std::sin(kTau * (phase_ + offset))), inc); }
+  float SinePm(double inc, double offset) { return Step(FastSin(phase_ + offset), inc); }
   double phase() const { return phase_; }
 
  private:
   float Step(float v, double inc) {
-    phase_ += inc;
-    phase_ -= std::floor(phase_);
+    phase_ += inc;  // inc stays below 1, so one wrap is enough
+    if (phase_ >= 1.0) phase_ -= 1.0;
     return v;
   }
   static double Blep(double t, double dt) {
@@ -80,7 +92,24 @@ class Osc {
 class Adsr {
  public:
   Adsr(double attack, double decay, double sustain, double release, double rate);
-  float Next();
+  float Next() {
+    switch (stage_) {
+      case kAttack:
+        level_ += attack_step_;
+        if (level_ >= 1.0) level_ = 1.0, stage_ = kDecay;
+        break;
+      case kDecay:
+        level_ = sustain_ + (level_ - sustain_) * decay_coef_;
+        break;
+      case kRelease:
+        level_ = (level_ + kUndershoot) * release_coef_ - kUndershoot;
+        if (level_ <= 0.0) level_ = 0.0, stage_ = kDone;
+        break;
+      case kDone:
+        break;
+    }
+    return static_cast<float>(level_);
+  }
   void Release();
   bool Done() const { return stage_ == kDone; }
 
