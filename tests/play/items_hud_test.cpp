@@ -7,7 +7,7 @@ using namespace items_test;
 
 namespace {
 
-class Hud : public ItemsFixture {
+class ItemsHud : public ItemsFixture {
  protected:
   void SetUp() override {
     ItemsFixture::SetUp();
@@ -34,7 +34,7 @@ struct SideGeometry {
 const SideGeometry kSides[2] = {{11, 0, 5, 10, {10, 30, 50, 70}, {20, 40, 60, 80}},
                                 {775, 720, 6, 750, {770, 750, 730, 710}, {780, 760, 740, 720}}};
 
-TEST_F(Hud, EnergyFillBlacksOutTwoEnergyPerRowFromRow424) {
+TEST_F(ItemsHud, EnergyFillBlacksOutTwoEnergyPerRowFromRow424) {
   player1.letters = player2.letters = {1, 1, 1, 1, 1};
   player1.pills = player2.pills = {1, 1, 1};
   Draw();
@@ -61,7 +61,7 @@ TEST_F(Hud, EnergyFillBlacksOutTwoEnergyPerRowFromRow424) {
   }
 }
 
-TEST_F(Hud, BombAndShieldIconsPerCountAndLevel) {
+TEST_F(ItemsHud, BombAndShieldIconsPerCountAndLevel) {
   struct Case {
     uint8_t bombs, charges, level;
   };
@@ -83,7 +83,7 @@ TEST_F(Hud, BombAndShieldIconsPerCountAndLevel) {
   }
 }
 
-TEST_F(Hud, CoversHideTheLettersAndPillsNotHeld) {
+TEST_F(ItemsHud, CoversHideTheLettersAndPillsNotHeld) {
   struct Case {
     std::array<uint8_t, 5> letters;
     std::array<uint8_t, 3> pills;
@@ -110,7 +110,7 @@ TEST_F(Hud, CoversHideTheLettersAndPillsNotHeld) {
   }
 }
 
-TEST_F(Hud, RankInsigniaIsItem9PlusRank) {
+TEST_F(ItemsHud, RankInsigniaIsItem9PlusRank) {
   struct Case {
     uint8_t rank1, rank2;
   };
@@ -124,7 +124,7 @@ TEST_F(Hud, RankInsigniaIsItem9PlusRank) {
   }
 }
 
-TEST_F(Hud, WithoutEnergyOnlyTheTextsInsigniaAndBarePanelRemain) {
+TEST_F(ItemsHud, WithoutEnergyOnlyTheTextsInsigniaAndBarePanelRemain) {
   for (int32_t energy : {0, -25}) {
     SCOPED_TRACE(energy);
     player1.energy = player2.energy = energy;
@@ -141,7 +141,7 @@ TEST_F(Hud, WithoutEnergyOnlyTheTextsInsigniaAndBarePanelRemain) {
   }
 }
 
-TEST_F(Hud, TextLinesShowScoreCreditAndTheGainWhileItsTimeRuns) {
+TEST_F(ItemsHud, TextLinesShowScoreCreditAndTheGainWhileItsTimeRuns) {
   player1.score = 12345;
   player1.credit = 670;
   player2.score = 8;
@@ -168,7 +168,7 @@ TEST_F(Hud, TextLinesShowScoreCreditAndTheGainWhileItsTimeRuns) {
   }
 }
 
-TEST_F(Hud, OnePlayerGameDrawsNothingOnTheRight) {
+TEST_F(ItemsHud, OnePlayerGameDrawsNothingOnTheRight) {
   two_players = 0;
   player2.score = 99999;
   player2.letters = {};

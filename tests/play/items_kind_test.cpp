@@ -10,7 +10,7 @@ using namespace items_test;
 
 namespace {
 
-class ItemKind : public ItemsFixture {
+class ItemsKind : public ItemsFixture {
  protected:
   std::shared_ptr<TItem> Make(uint8_t kind) { return platform::NewSprite<TItem>(RootSprite, kind); }
 };
@@ -34,7 +34,7 @@ std::vector<Draw> Row(int32_t c, std::vector<Draw> more = {}) {
 void OnePlayer() { two_players = 0; }
 void TwoPlayers() { two_players = 1; }
 
-TEST_F(ItemKind, ResolvesItsKindInTheOrderOfItsDraws) {
+TEST_F(ItemsKind, ResolvesItsKindInTheOrderOfItsDraws) {
   const std::vector<KindCase> cases = {
       {"bonus level 2 turns random into money", [] { game_state = state_bonus2; }, item_random, {{5, 0}}, item_money},
       {"bonus level 2 turns a pill into money", [] { game_state = state_bonus2; }, item_pill1, {{5, 4}}, item_money},
@@ -149,7 +149,7 @@ TEST_F(ItemKind, ResolvesItsKindInTheOrderOfItsDraws) {
   }
 }
 
-TEST_F(ItemKind, FallsOnACircleThatFollowsScrollPos) {
+TEST_F(ItemsKind, FallsOnACircleThatFollowsScrollPos) {
   struct Step {
     int32_t scroll;
     double dx, dy;  // besides the fall
@@ -176,7 +176,7 @@ TEST_F(ItemKind, FallsOnACircleThatFollowsScrollPos) {
   EXPECT_NEAR(item->Y, static_cast<double>(128 * item->fall_speed), 1e-9);
 }
 
-TEST_F(ItemKind, AddsFallAndSineInExtendedPrecision) {
+TEST_F(ItemsKind, AddsFallAndSineInExtendedPrecision) {
   // Inputs for which one rounding differs both from two roundings and from double arithmetic.
   spawn_x = 0;
   spawn_y = 0.1L;
@@ -188,7 +188,7 @@ TEST_F(ItemKind, AddsFallAndSineInExtendedPrecision) {
   EXPECT_EQ(item->Y, static_cast<double>(static_cast<long double>(0.1) + dy));
 }
 
-TEST_F(ItemKind, DiesOnlyBelow650WhereverItDrifts) {
+TEST_F(ItemsKind, DiesOnlyBelow650WhereverItDrifts) {
   spawn_x = -5000;
   spawn_y = 648;
   auto item = Make(item_money);
@@ -202,7 +202,7 @@ TEST_F(ItemKind, DiesOnlyBelow650WhereverItDrifts) {
   EXPECT_TRUE(item->IsDead());
 }
 
-TEST_F(ItemKind, DrawsPatternAnimFrameAtTheRoundedPosition) {
+TEST_F(ItemsKind, DrawsPatternAnimFrameAtTheRoundedPosition) {
   struct Case {
     double x, y;
     int px, py;

@@ -16,7 +16,7 @@ namespace {
 
 using Sound = std::pair<int, int>;  // wave, volume offset
 
-class Pickup : public ItemsFixture {
+class ItemsPickup : public ItemsFixture {
  protected:
   void SetUp() override {
     ItemsFixture::SetUp();
@@ -56,7 +56,7 @@ struct EffectCase {
 
 void Nothing(TPlayerRec&) {}
 
-TEST_F(Pickup, EveryKindChangesExactlyItsFieldAndPlaysItsWave) {
+TEST_F(ItemsPickup, EveryKindChangesExactlyItsFieldAndPlaysItsWave) {
   const std::vector<EffectCase> cases = {
       {"money", item_money, 0, 0, Nothing, [](TPlayerRec& r) { r.credit += 150; }, 150, 40, {{wav_money, 0}}},
       {"money, hard", item_money, 0, 2, Nothing, [](TPlayerRec& r) { r.credit += 130; }, 130, 40, {{wav_money, 0}}},
@@ -143,7 +143,7 @@ TEST_F(Pickup, EveryKindChangesExactlyItsFieldAndPlaysItsWave) {
   }
 }
 
-TEST_F(Pickup, SatelliteItemGivesTheTakerASatellite) {
+TEST_F(ItemsPickup, SatelliteItemGivesTheTakerASatellite) {
   for (uint8_t player = 0; player < 2; ++player) {
     SCOPED_TRACE(player);
     Rec(player).satellite = 0;
@@ -161,7 +161,7 @@ TEST_F(Pickup, SatelliteItemGivesTheTakerASatellite) {
   }
 }
 
-TEST_F(Pickup, SurpriseOpensByOneDrawOfFour) {
+TEST_F(ItemsPickup, SurpriseOpensByOneDrawOfFour) {
   two_players = 1;
   struct Case {
     int32_t draw;
@@ -230,19 +230,19 @@ TEST_F(Pickup, SurpriseOpensByOneDrawOfFour) {
   }
 }
 
-TEST_F(Pickup, SurpriseOnASingleOneGivesTheOnePlayerAmount) {
+TEST_F(ItemsPickup, SurpriseOnASingleOneGivesTheOnePlayerAmount) {
   Collect(item_surprise, 0, {{4, 1}});
   EXPECT_EQ(player1.credit, 500);
 }
 
-TEST_F(Pickup, DamageCanTakeEnergyBelowZero) {
+TEST_F(ItemsPickup, DamageCanTakeEnergyBelowZero) {
   player1.energy = 30;
   Collect(item_surprise, 0, {{4, 3}});
   EXPECT_EQ(player1.energy, -30);
   EXPECT_EQ(player1.dead, 0);
 }
 
-TEST_F(Pickup, FiveLettersCashInAfterTheFifthLettersWave) {
+TEST_F(ItemsPickup, FiveLettersCashInAfterTheFifthLettersWave) {
   for (uint8_t player = 0; player < 2; ++player) {
     SCOPED_TRACE(player);
     player1 = player2 = EquippedPlayer();
@@ -264,7 +264,7 @@ TEST_F(Pickup, FiveLettersCashInAfterTheFifthLettersWave) {
   }
 }
 
-TEST_F(Pickup, ThreePillsPromoteAfterTheThirdPillsWave) {
+TEST_F(ItemsPickup, ThreePillsPromoteAfterTheThirdPillsWave) {
   struct Case {
     uint8_t player, rank, promoted;
   };
@@ -291,7 +291,7 @@ TEST_F(Pickup, ThreePillsPromoteAfterTheThirdPillsWave) {
   }
 }
 
-TEST_F(Pickup, BothSetsAreCheckedForBothPlayersWhoeverPicks) {
+TEST_F(ItemsPickup, BothSetsAreCheckedForBothPlayersWhoeverPicks) {
   // Player 2 holds full sets (as a continued game may); player 1's money pick-up cashes them in.
   player2.letters = {1, 1, 1, 1, 1};
   player2.pills = {1, 1, 1};
@@ -305,7 +305,7 @@ TEST_F(Pickup, BothSetsAreCheckedForBothPlayersWhoeverPicks) {
   EXPECT_EQ(gain_time2, 50);
 }
 
-TEST_F(Pickup, ALetterAlreadyHeldPlaysTheSameWaveAgain) {
+TEST_F(ItemsPickup, ALetterAlreadyHeldPlaysTheSameWaveAgain) {
   player2.letters = {1, 0, 1, 0, 0};
   const TPlayerRec before = player2;
   for (int i = 0; i < 2; ++i) {
@@ -318,7 +318,7 @@ TEST_F(Pickup, ALetterAlreadyHeldPlaysTheSameWaveAgain) {
   EXPECT_EQ(Sounds(), (std::vector<Sound>{{30, 0}}));
 }
 
-TEST_F(Pickup, EnergyOfTheTakerIsCutToItsMaximumAfterEveryPickup) {
+TEST_F(ItemsPickup, EnergyOfTheTakerIsCutToItsMaximumAfterEveryPickup) {
   struct Case {
     uint8_t kind;
     int32_t energy, max;
@@ -336,7 +336,7 @@ TEST_F(Pickup, EnergyOfTheTakerIsCutToItsMaximumAfterEveryPickup) {
   }
 }
 
-TEST_F(Pickup, InThePlayDemoThePilotLooksForANewTarget) {
+TEST_F(ItemsPickup, InThePlayDemoThePilotLooksForANewTarget) {
   pilot_has_target = 1;
   Collect(item_laser, 0);
   EXPECT_EQ(pilot_has_target, 1);
@@ -345,7 +345,7 @@ TEST_F(Pickup, InThePlayDemoThePilotLooksForANewTarget) {
   EXPECT_EQ(pilot_has_target, 0);
 }
 
-TEST_F(Pickup, SetSoundsCountThePlayerGivenOneForPlayer1) {
+TEST_F(ItemsPickup, SetSoundsCountThePlayerGivenOneForPlayer1) {
   player1.letters = {1, 0, 0, 0, 0};
   player2.letters = {1, 1, 1, 0, 1};
   player1.pills = {0, 0, 0};

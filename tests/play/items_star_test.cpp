@@ -6,9 +6,9 @@ using namespace items_test;
 
 namespace {
 
-class Star : public ItemsFixture {};
+class ItemsStar : public ItemsFixture {};
 
-TEST_F(Star, SmallStarsDrawPictureChanceXAndSpeedInOrder) {
+TEST_F(ItemsStar, SmallStarsDrawPictureChanceXAndSpeedInOrder) {
   for (int32_t pic = 0; pic < 5; ++pic) {
     const int w = star_list->Items[pic].CellWidth(), h = star_list->Items[pic].CellHeight();
     ASSERT_LT(w, 30);
@@ -33,7 +33,7 @@ TEST_F(Star, SmallStarsDrawPictureChanceXAndSpeedInOrder) {
   }
 }
 
-TEST_F(Star, OneIn150IsALargerObjectAboveTheSmallStars) {
+TEST_F(ItemsStar, OneIn150IsALargerObjectAboveTheSmallStars) {
   for (int32_t j : {0, 4, 11}) {
     for (int32_t s : {0, 3}) {
       SCOPED_TRACE(j * 10 + s);
@@ -55,7 +55,7 @@ TEST_F(Star, OneIn150IsALargerObjectAboveTheSmallStars) {
   }
 }
 
-TEST_F(Star, ALargeObjectWithoutSpeedStaysAboveTheScreenUndrawn) {
+TEST_F(ItemsStar, ALargeObjectWithoutSpeedStaysAboveTheScreenUndrawn) {
   Script({{5, 0}, {150, 0}, {12, 2}, {799 - 240, 300}, {4, 0}});
   auto star = platform::NewSprite<tstar>(RootSprite);
   ASSERT_EQ(star->speed, 0);
@@ -70,7 +70,7 @@ TEST_F(Star, ALargeObjectWithoutSpeedStaysAboveTheScreenUndrawn) {
   EXPECT_TRUE(Untouched(0, 0, 800, 600));
 }
 
-TEST_F(Star, DiesOnTheFirstTickItsTopIsBelow600) {
+TEST_F(ItemsStar, DiesOnTheFirstTickItsTopIsBelow600) {
   auto star = platform::NewSprite<tstar>(RootSprite);
   star->speed = 2;
   star->Y = 592;

@@ -8,7 +8,7 @@ using namespace items_test;
 
 namespace {
 
-class Text : public ItemsFixture {
+class ItemsText : public ItemsFixture {
  protected:
   std::shared_ptr<TText> Make(const std::string& s, int32_t vx, int32_t vy, long double x, long double y) {
     return platform::NewSprite<TText>(RootSprite, s, vx, vy, x, y);
@@ -28,7 +28,7 @@ class Text : public ItemsFixture {
   }
 };
 
-TEST_F(Text, ConstructorKeepsItsArgumentsAndAnEmptyBox) {
+TEST_F(ItemsText, ConstructorKeepsItsArgumentsAndAnEmptyBox) {
   auto t = Make("credits", 3, -2, 1.5L, 590.25L);
   EXPECT_EQ(t->text, "credits");
   EXPECT_EQ(t->vx, 3);
@@ -43,7 +43,7 @@ TEST_F(Text, ConstructorKeepsItsArgumentsAndAnEmptyBox) {
   EXPECT_EQ(t->Image, &sprtext3_list->Items[40]);
 }
 
-TEST_F(Text, LivesUntilItLeavesVerticallyOrGrowsOld) {
+TEST_F(ItemsText, LivesUntilItLeavesVerticallyOrGrowsOld) {
   struct Case {
     const char* name;
     int32_t vx, vy;
@@ -69,7 +69,7 @@ TEST_F(Text, LivesUntilItLeavesVerticallyOrGrowsOld) {
   }
 }
 
-TEST_F(Text, CreditsLineIsDrawnUntilItsYReaches0) {
+TEST_F(ItemsText, CreditsLineIsDrawnUntilItsYReaches0) {
   auto t = Make("ab", 0, -2, 1, 590);
   for (int n = 0; n < 294; ++n) t->MoveSelf(24000);
   EXPECT_EQ(t->Y, 2);
@@ -84,7 +84,7 @@ TEST_F(Text, CreditsLineIsDrawnUntilItsYReaches0) {
   EXPECT_EQ(t->Y, -12);
 }
 
-TEST_F(Text, DrawnOnlyWhileItsPointIsInsideTheScreen) {
+TEST_F(ItemsText, DrawnOnlyWhileItsPointIsInsideTheScreen) {
   struct Case {
     const char* s;
     double x, y;
@@ -100,7 +100,7 @@ TEST_F(Text, DrawnOnlyWhileItsPointIsInsideTheScreen) {
   }
 }
 
-TEST_F(Text, DrawsItsTextAtTheRoundedPoint) {
+TEST_F(ItemsText, DrawsItsTextAtTheRoundedPoint) {
   struct Case {
     double x, y;
     int px, py;
@@ -117,7 +117,7 @@ TEST_F(Text, DrawsItsTextAtTheRoundedPoint) {
   }
 }
 
-TEST_F(Text, TheLogoStandsAtX100WhateverItsX) {
+TEST_F(ItemsText, TheLogoStandsAtX100WhateverItsX) {
   const auto& logo = choose_list->Items[25];
   for (double x : {5.0, 100.0, 400.0}) {
     auto t = Make("<>", 0, 0, x, 200.5);
