@@ -2,6 +2,8 @@
 // ship and the bomb's trigger.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "play/explosion.h"
 #include "shots_fixture.h"
 
@@ -232,4 +234,31 @@ TEST_F(ShotFlight, AShotOffScreenNeitherDrawsNorCollides) {
   };
   EXPECT_TRUE(drawn_at(-sh / 2.0));
   EXPECT_FALSE(drawn_at(-sh));
+}
+
+TEST_F(ShotFlight, AShotDrawsTheShotFrameAtItsPositionRoundedHalfToEven) {
+  auto& surface = form().DXDraw.Surface();
+  const auto& pic = laser_list->Items[shot_level1];
+  const auto frame = [&](auto draw) {
+    surface.FillSurface(0);
+    draw();
+    return std::vector<uint16_t>(surface.Pixels(), surface.Pixels() + 800 * 600);
+  };
+  struct Case {
+    double x, y;
+    int at_x, at_y;
+  };
+  const Case cases[] = {{100.5, 50.5, 100, 50}, {101.5, 51.5, 102, 52}, {100.4999, 50.75, 100, 51}};
+  for (uint8_t f : {0, 2, 3}) {
+    shot_frame = f;
+    for (const Case& c : cases) {
+      auto s = Shot(shot_level1, 0, 0, 1);
+      s->X = c.x;
+      s->Y = c.y;
+      const auto expected = frame([&] { pic.DrawPattern(surface, c.at_x, c.at_y, f); });
+      EXPECT_EQ(frame([&] { s->DrawSelf(); }), expected) << c.x << ", " << c.y << " frame " << int(f);
+    }
+  }
+  // The frames differ, so the comparison above tells them apart.
+  EXPECT_NE(frame([&] { pic.DrawPattern(surface, 100, 50, 0); }), frame([&] { pic.DrawPattern(surface, 100, 50, 2); }));
 }
