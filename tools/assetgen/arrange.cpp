@@ -10,8 +10,6 @@
 namespace assetgen::music {
 namespace {
 
-enum ChannelIndex { kLeadCh, kLead2Ch, kBassCh, kArpCh, kPadCh, kCompCh, kKickCh, kSnareCh, kHatsCh, kCymbalsCh, kChannelCount };
-
 int Mod12(int v) { return ((v % 12) + 12) % 12; }
 
 // The lowest MIDI note of pitch class pc at or above floor.

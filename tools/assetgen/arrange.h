@@ -68,6 +68,11 @@ struct Section {
   bool riser = false;                // noise sweep over the last two bars
 };
 
+// The channels of an arranged song, in this order.
+enum ArrangedChannel : int {
+  kLeadCh, kLead2Ch, kBassCh, kArpCh, kPadCh, kCompCh, kKickCh, kSnareCh, kHatsCh, kCymbalsCh, kChannelCount
+};
+
 Song Arrange(const Style& style, const std::vector<Section>& sections);
 
 }  // namespace assetgen::music

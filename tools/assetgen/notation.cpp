@@ -63,7 +63,9 @@ Melody ParseMelody(std::string_view text) {
   for (std::string_view tok : Tokens(text)) {
     size_t i = 0;
     if (tok == "|") {
-      if (std::fmod(m.length, 16.0) != 0) Fail("bar line off the bar (" + std::to_string(m.length) + " steps)", text.substr(0, 80));
+      if (std::fmod(m.length, 16.0) != 0) {
+        Fail("bar line after " + std::to_string(std::lround(m.length)) + " steps, not a whole bar", text.substr(0, 80));
+      }
       continue;
     }
     if (tok[0] == 'r' || tok[0] == '_') {

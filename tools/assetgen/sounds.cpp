@@ -129,7 +129,7 @@ Buffer Wings() {
   Osc tone;
   return Render(0.5, [&](double t) {
     f.Set(ExpLerp(350, 3800, t / 0.5), 1.8, kRate);
-    double env = std::min(1.0, t / 0.02) * (1.0 - 0.6 * t / 0.5) * Tail(t, 0.5, 0.12);
+    double env = std::min(1.0, t / 0.008) * (1.0 - 0.6 * t / 0.5) * Tail(t, 0.5, 0.12);
     double whoosh = 2.0 * f.Process(rng.Bipolar()).band;
     return (whoosh + 0.4 * tone.Sine(Increment(ExpLerp(400, 1000, t / 0.45)))) * env;
   });
@@ -238,7 +238,7 @@ Buffer Shield() {
     double v = 0.6 * saw.Saw(Increment(98)) + 0.4 * pulse.Pulse(Increment(196), 0.3);
     crackle = rng.Unit() < 0.004 ? rng.Bipolar() : crackle * 0.6f;
     double hum = f.Process(static_cast<float>(v)).low * (0.85 + 0.15 * std::sin(2 * kPi * 46 * t));
-    return (hum + 0.25 * crackle) * std::min(1.0, t / 0.02) * Tail(t, 0.3, 0.04);
+    return (hum + 0.25 * crackle) * std::min(1.0, t / 0.01) * Tail(t, 0.3, 0.04);
   });
 }
 
@@ -265,7 +265,7 @@ Buffer LevelExit() {
     tone_f.Set(hz * 3, 0.8, kRate);
     double whoosh = 1.6 * noise_f.Process(rng.Bipolar()).band;
     double tone = 0.5 * tone_f.Process(a.Saw(Increment(hz))).low + 0.25 * b.Sine(Increment(hz * 2));
-    return (whoosh + tone) * std::min(1.0, t / 0.005) * (0.5 + 0.5 * u) * Tail(t, 1.2, 0.2);
+    return (whoosh + tone) * std::min(1.0, t / 0.003) * (0.6 + 0.4 * u) * Tail(t, 1.2, 0.2);
   });
 }
 
