@@ -25,7 +25,6 @@ class EscortStep : public EscortsTest {
   }
 };
 
-// Energy 200 keeps the satellite's fire draw from being the first.
 TEST_F(EscortStep, SmokesBelowItsThresholdAtTwoRandomOffsets) {
   struct Case {
     bool satellite;
@@ -35,14 +34,15 @@ TEST_F(EscortStep, SmokesBelowItsThresholdAtTwoRandomOffsets) {
   for (const Case c : {Case{true, 29, true}, Case{true, 30, false}, Case{false, 24, true}, Case{false, 25, false},
                        Case{false, -3, true}}) {
     SCOPED_TRACE(std::string(c.satellite ? "satellite " : "drone ") + std::to_string(c.energy));
-    ship1->X = 300.5;  // halves round to even
+    // The first draw is 2 and the second 6: x ends on a half, which rounds to even.
+    ship1->X = 300.5;
     auto e = Make(c.satellite, 1, c.energy);
     const int before = particles->Count();
-    platform::RandSeed = 12345;
+    ScriptNextState(FirstStateAboveZero(15));
     e->MoveSelf(24000);
     ASSERT_EQ(particles->Count() - before, c.smokes ? 1 : 0);
     if (!c.smokes) continue;
-    platform::RandSeed = 12345;
+    ScriptNextState(FirstStateAboveZero(15));
     const int32_t dx = platform::RandomBelow(30);
     const int32_t dy = platform::RandomBelow(30);
     EXPECT_EQ(particles->head->kind, particle_smoke);
