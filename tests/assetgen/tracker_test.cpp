@@ -67,7 +67,7 @@ TEST(Tracker, MasterPeaksAtTheCeilingAndFadesToSilence) {
   Stereo s = RenderSong(song, kRate);
   float peak = 0;
   for (size_t i = 0; i < s.left.size(); ++i) peak = std::max({peak, std::fabs(s.left[i]), std::fabs(s.right[i])});
-  EXPECT_NEAR(20 * std::log10(peak), -1.0, 0.01);
+  EXPECT_NEAR(20 * std::log10(peak), -1.5, 0.01);  // the ceiling
   EXPECT_EQ(s.left.back(), 0.0f);
   EXPECT_EQ(s.right.back(), 0.0f);
 }

@@ -6,7 +6,7 @@ Patch SawLead() {
   Patch p;
   p.wave = Wave::kSaw;
   p.unison = 2;
-  p.spread_cents = 10;
+  p.spread_cents = 5;
   p.wave2 = Wave::kPulse;
   p.level2 = 0.35f;
   p.detune2 = 12;

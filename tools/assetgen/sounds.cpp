@@ -202,15 +202,17 @@ Buffer Alarm() {
   });
 }
 
+// Played on every tick of a contact: a short thud over a crunch of noise, so that a stream of
+// plays (one per 18 ms) grinds like scraping metal instead of droning on one pitch.
 Buffer Impact() {
   Rng rng(13);
   Svf f;
-  f.Set(1200, 0.7, kRate);
-  Buffer b = Thump(150, 50, 0.06, 0.1, 0.028);
+  f.Set(1500, 0.7, kRate);
+  Buffer b = Thump(150, 55, 0.05, 0.1, 0.02);
   for (size_t i = 0; i < b.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
-    double click = f.Process(rng.Bipolar()).low * sfx::Hit(t, 0.0005, 0.006);
-    b[i] = static_cast<float>(std::tanh(1.5 * (b[i] + 0.6 * click)));
+    double crunch = f.Process(rng.Bipolar()).low * sfx::Hit(t, 0.0005, 0.018);
+    b[i] = static_cast<float>(std::tanh(1.5 * (0.7 * b[i] + 1.2 * crunch)) * Tail(t, 0.1, 0.01));
   }
   return b;
 }

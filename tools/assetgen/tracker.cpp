@@ -11,7 +11,7 @@ namespace {
 
 using synth::Buffer;
 
-constexpr double kCeilingDb = -1.0;
+constexpr double kCeilingDb = -1.5;  // leaves room for the overshoot MP3 coding adds to peaks
 constexpr double kTargetRmsDb = -15.0;
 constexpr double kMaxLimitingDb = 6.0;  // the loudness target never squeezes peaks by more than this
 constexpr double kFadeSeconds = 1.5;

@@ -44,7 +44,7 @@ struct Stereo {
   synth::Buffer left, right;
 };
 
-// Renders, mixes and masters the song: peaks limited to -1 dBFS, the level brought to a common
+// Renders, mixes and masters the song: peaks limited to -1.5 dBFS, the level brought to a common
 // loudness, the end faded to digital silence.
 Stereo RenderSong(const Song& song, double rate);
 
