@@ -1,7 +1,6 @@
 // A drone: keeps its place beside its player's ship; the ship fires its shots.
 #include <cmath>
 
-#include "frame/form.h"
 #include "frame/globals.h"
 #include "play/escort_smoke.h"
 #include "play/escorts.h"

@@ -1,7 +1,6 @@
 // The satellite: circles its owner's ship once every 64 ticks and fires outwards at random.
 #include <cmath>
 
-#include "frame/form.h"
 #include "frame/globals.h"
 #include "platform/trig.h"
 #include "play/escort_smoke.h"
