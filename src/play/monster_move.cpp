@@ -1,4 +1,5 @@
 // One tick of an enemy: its path, leaving the field, its own animation, firing and the thief.
+#include <memory>
 #include <string>
 
 #include "frame/form.h"
@@ -30,9 +31,12 @@ void Fire(const tmonster& m, const TMonsterData& row) {
     platform::NewSprite<tgeschoss>(RootSprite, row.shot_kind, x + 120, static_cast<long double>(m.Y), uint8_t(0));
 }
 
-void ShowStolen(const tship& ship) {
-  auto text = platform::NewSprite<TText>(RootSprite, std::string("$"), 0, -5, static_cast<long double>(ship.X),
-                                         static_cast<long double>(ship.Y));
+// The rising "$" over the robbed player's ship (a player in play always has one; the check only
+// keeps a missing ship from being read).
+void ShowStolen(const std::shared_ptr<tship>& ship) {
+  if (!ship) return;
+  auto text = platform::NewSprite<TText>(RootSprite, std::string("$"), 0, -5, static_cast<long double>(ship->X),
+                                         static_cast<long double>(ship->Y));
   text->age = 280;
 }
 
@@ -41,13 +45,13 @@ void Steal() {
   if (scroll_pos % 18 != 0) return;
   Form1->play_wav(wav_thief, 0);
   if (player1.dead == 0 && player1.credit >= 3) {
-    if (scroll_pos % 28 == 0) ShowStolen(*ship1);
+    if (scroll_pos % 28 == 0) ShowStolen(ship1);
     gain_amount1 = -3;
     gain_time1 = 15;
     player1.credit -= 3;
   }
   if (two_players && player2.dead == 0 && player2.credit >= 3) {
-    ShowStolen(*ship2);
+    ShowStolen(ship2);
     player2.credit -= 3;
     gain_amount2 = -3;
     gain_time2 = 15;
