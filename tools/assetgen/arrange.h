@@ -35,8 +35,8 @@ struct Style {
   // Drum levels that sit well against melodic parts at their usual volumes (0.2 .. 0.5).
   Role kick{Patch{}, 0.5f, 0.0f, 0.0f, 0.0f, 0.03f};
   Role snare{Patch{}, 1.5f, 0.0f, 0.0f, 0.0f, 0.15f};
-  Role hats{Patch{}, 0.55f, 0.2f, 0.0f, 0.0f, 0.05f};
-  Role cymbals{Patch{}, 0.6f, -0.1f, 0.3f, 0.0f, 0.15f};
+  Role hats{Patch{}, 0.55f, 0.3f, 0.0f, 0.0f, 0.05f};
+  Role cymbals{Patch{}, 0.6f, -0.2f, 0.4f, 0.0f, 0.15f};
   Kit kit;
   std::vector<std::string> bass_lines, arp_lines, comp_lines;
   std::vector<Groove> grooves;

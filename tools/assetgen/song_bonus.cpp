@@ -14,9 +14,9 @@ Style BonusStyle() {
   Patch lead = patches::SquareLead();
   lead.cutoff = 4000, lead.env_octaves = 1.0f, lead.vibrato_cents = 12;
   s.lead = {lead, 0.36f, 0.0f, 0.0f, 0.18f, 0.15f};
-  s.lead2 = {patches::SawLead(), 0.2f, 0.35f, 0.0f, 0.15f, 0.15f};
+  s.lead2 = {patches::SawLead(), 0.2f, 0.55f, 0.0f, 0.15f, 0.15f};
   s.bass = {patches::AcidBass(), 0.46f, 0.0f, 0.0f, 0.0f, 0.02f};
-  s.arp = {patches::Pluck(), 0.2f, -0.3f, 0.3f, 0.25f, 0.12f};
+  s.arp = {patches::Pluck(), 0.2f, -0.5f, 0.3f, 0.25f, 0.12f};
   s.pad = {patches::SuperPad(), 0.13f, 0.0f, 0.6f, 0.0f, 0.3f};
   Patch stab = patches::SawLead();
   stab.unison = 3, stab.level2 = 0, stab.vibrato_cents = 0, stab.glide = 0, stab.cutoff = 1100;

@@ -15,14 +15,14 @@ Style EarthEvenStyle() {
   Patch lead = patches::SawLead();
   lead.drive = 1.5f, lead.cutoff = 2000, lead.vibrato_cents = 25, lead.vibrato_delay = 0.18f, lead.level2 = 0.2f;
   s.lead = {lead, 0.36f, 0.0f, 0.0f, 0.2f, 0.18f};
-  s.lead2 = {patches::SquareLead(), 0.22f, -0.3f, 0.0f, 0.15f, 0.15f};
+  s.lead2 = {patches::SquareLead(), 0.22f, 0.45f, 0.0f, 0.15f, 0.15f};
   Patch bass = patches::RoundBass();
   bass.cutoff = 700, bass.env_octaves = 1.8f;
   s.bass = {bass, 0.5f, 0.0f, 0.0f, 0.0f, 0.02f};
   s.comp = {patches::Guitar(), 0.2f, 0.15f, 0.45f, 0.0f, 0.1f};
   s.comp_power = true;
   s.comp_floor = 40;
-  s.arp = {patches::Pluck(), 0.18f, -0.3f, 0.3f, 0.3f, 0.15f};
+  s.arp = {patches::Pluck(), 0.18f, -0.5f, 0.3f, 0.3f, 0.15f};
   s.pad = {patches::Strings(), 0.13f, 0.0f, 0.6f, 0.0f, 0.35f};
   s.kit.kick_decay = 0.2f, s.kit.snare_hz = 180, s.kit.snare_decay = 0.2f, s.kit.tom_hz = 90;
   s.snare.reverb = 0.2f;

@@ -21,7 +21,7 @@ Style EarthOddStyle() {
   brass.unison = 3, brass.level2 = 0, brass.vibrato_cents = 0, brass.glide = 0, brass.cutoff = 800;
   brass.env_octaves = 2.2f, brass.f_attack = 0.02f, brass.f_decay = 0.2f, brass.decay = 0.3f, brass.sustain = 0.5f;
   s.comp = {brass, 0.17f, 0.0f, 0.5f, 0.1f, 0.18f};
-  s.arp = {patches::Pluck(), 0.2f, 0.3f, 0.3f, 0.25f, 0.12f};
+  s.arp = {patches::Pluck(), 0.2f, 0.5f, 0.3f, 0.25f, 0.12f};
   s.pad = {patches::SuperPad(), 0.14f, 0.0f, 0.6f, 0.0f, 0.3f};
   s.kit.kick_hz = 50, s.kit.snare_hz = 210, s.kit.snare_decay = 0.14f, s.kit.tom_hz = 85;
   s.bass_lines = {"r..r..r.r..r..o.", "r.rrr.rrr.rrr.rr", "r---------------", "r-------------------------------",

@@ -15,13 +15,13 @@ Style GameOverStyle() {
   lead.cutoff = 1100, lead.env_octaves = 0.5f, lead.attack = 0.06f, lead.release = 0.6f, lead.pwm_depth = 0.08f;
   lead.vibrato_cents = 16, lead.vibrato_delay = 0.4f, lead.vibrato_rate = 4.8f, lead.glide = 0.1f;
   s.lead = {lead, 0.36f, 0.0f, 0.0f, 0.25f, 0.4f};
-  s.lead2 = {patches::Bell(), 0.14f, 0.3f, 0.0f, 0.3f, 0.45f};
+  s.lead2 = {patches::Bell(), 0.14f, 0.5f, 0.0f, 0.3f, 0.45f};
   Patch bass = patches::RoundBass();
   bass.cutoff = 300, bass.attack = 0.02f, bass.release = 0.5f;
   s.bass = {bass, 0.45f, 0.0f, 0.0f, 0.0f, 0.05f};
   Patch harp = patches::Pluck();
   harp.wave = Wave::kTriangle, harp.decay = 0.6f, harp.release = 0.5f, harp.cutoff = 1200, harp.env_octaves = 1.5f;
-  s.arp = {harp, 0.22f, -0.3f, 0.3f, 0.3f, 0.35f};
+  s.arp = {harp, 0.22f, -0.5f, 0.3f, 0.3f, 0.35f};
   Patch strings = patches::Strings();
   strings.attack = 0.6f, strings.release = 1.6f, strings.cutoff = 1600;
   s.pad = {strings, 0.2f, 0.0f, 0.7f, 0.0f, 0.45f};

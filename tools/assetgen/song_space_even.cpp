@@ -13,9 +13,9 @@ Style SpaceEvenStyle() {
   s.bpm = 138;
   s.scale = {0, 2, 3, 5, 7, 8, 10};  // C natural minor
   s.lead = {patches::SawLead(), 0.4f, 0.0f, 0.0f, 0.28f, 0.18f};
-  s.lead2 = {patches::SquareLead(), 0.24f, 0.3f, 0.0f, 0.22f, 0.18f};
+  s.lead2 = {patches::SquareLead(), 0.24f, 0.5f, 0.0f, 0.22f, 0.18f};
   s.bass = {patches::AcidBass(), 0.46f, 0.0f, 0.0f, 0.0f, 0.02f};
-  s.arp = {patches::Pluck(), 0.22f, -0.25f, 0.35f, 0.3f, 0.12f};
+  s.arp = {patches::Pluck(), 0.22f, -0.4f, 0.35f, 0.3f, 0.12f};
   s.pad = {patches::SuperPad(), 0.16f, 0.0f, 0.6f, 0.0f, 0.35f};
   Patch stab = patches::SawLead();
   stab.unison = 3, stab.level2 = 0, stab.vibrato_cents = 0, stab.glide = 0, stab.cutoff = 900;

@@ -15,13 +15,13 @@ Style SpaceOddStyle() {
   Patch lead = patches::SawLead();
   lead.cutoff = 1200, lead.env_octaves = 1.6f, lead.vibrato_cents = 14, lead.attack = 0.01f, lead.release = 0.3f;
   s.lead = {lead, 0.38f, 0.0f, 0.0f, 0.35f, 0.25f};
-  s.lead2 = {patches::Bell(), 0.2f, 0.25f, 0.0f, 0.35f, 0.35f};
+  s.lead2 = {patches::Bell(), 0.2f, 0.4f, 0.0f, 0.35f, 0.35f};
   Patch bass = patches::RoundBass();
   bass.cutoff = 380;
   s.bass = {bass, 0.5f, 0.0f, 0.0f, 0.0f, 0.03f};
   Patch arp = patches::Pluck();
   arp.cutoff = 700, arp.q = 2.0f;
-  s.arp = {arp, 0.24f, -0.2f, 0.4f, 0.42f, 0.2f};
+  s.arp = {arp, 0.24f, -0.35f, 0.4f, 0.4f, 0.2f};
   Patch pad = patches::SuperPad();
   pad.attack = 0.8f, pad.release = 1.6f, pad.cutoff = 1100;
   s.pad = {pad, 0.18f, 0.0f, 0.7f, 0.0f, 0.45f};

@@ -16,13 +16,13 @@ Style StoreStyle() {
   flute.pwm_depth = 0.1f, flute.cutoff = 1500, flute.env_octaves = 0.6f, flute.attack = 0.02f, flute.release = 0.3f;
   flute.vibrato_cents = 22, flute.vibrato_delay = 0.3f, flute.noise = 0.03f;
   s.lead = {flute, 0.36f, 0.0f, 0.0f, 0.25f, 0.3f};
-  s.lead2 = {patches::Bell(), 0.15f, 0.3f, 0.0f, 0.25f, 0.35f};
+  s.lead2 = {patches::Bell(), 0.15f, 0.5f, 0.0f, 0.25f, 0.35f};
   Patch bass = patches::RoundBass();
   bass.cutoff = 420;
   s.bass = {bass, 0.48f, 0.0f, 0.0f, 0.0f, 0.03f};
   Patch pluck = patches::Pluck();
   pluck.cutoff = 600, pluck.env_octaves = 2.2f, pluck.decay = 0.25f;
-  s.arp = {pluck, 0.16f, -0.3f, 0.2f, 0.35f, 0.2f};
+  s.arp = {pluck, 0.16f, -0.5f, 0.2f, 0.35f, 0.2f};
   Patch strings = patches::Strings();
   strings.attack = 0.4f, strings.cutoff = 1800;
   s.pad = {strings, 0.12f, 0.0f, 0.6f, 0.0f, 0.4f};

@@ -11,12 +11,12 @@ Style TitleStyle() {
   Style s;
   s.bpm = 132;
   s.scale = {2, 4, 5, 7, 9, 10, 0};  // D natural minor
-  s.lead = {patches::SawLead(), 0.42f, 0.0f, 0.0f, 0.22f, 0.2f};
-  s.lead2 = {patches::SquareLead(), 0.26f, 0.3f, 0.0f, 0.2f, 0.2f};
+  s.lead = {patches::SawLead(), 0.4f, 0.0f, 0.0f, 0.22f, 0.2f};
+  s.lead2 = {patches::SquareLead(), 0.26f, 0.5f, 0.0f, 0.2f, 0.2f};
   Patch bass = patches::AcidBass();
   bass.cutoff = 380, bass.q = 2.2f, bass.env_octaves = 2.4f;
   s.bass = {bass, 0.5f, 0.0f, 0.0f, 0.0f, 0.02f};
-  s.arp = {patches::Pluck(), 0.22f, -0.25f, 0.35f, 0.3f, 0.15f};
+  s.arp = {patches::Pluck(), 0.22f, -0.4f, 0.35f, 0.3f, 0.15f};
   s.pad = {patches::SuperPad(), 0.17f, 0.0f, 0.6f, 0.0f, 0.35f};
   Patch brass = patches::SawLead();
   brass.unison = 3, brass.level2 = 0, brass.vibrato_cents = 0, brass.glide = 0;

@@ -18,7 +18,6 @@ using synth::ExpLerp;
 using synth::FadeEdges;
 using synth::kPi;
 using synth::NoteHz;
-using synth::OnePole;
 using synth::Osc;
 using synth::Rng;
 using synth::Svf;

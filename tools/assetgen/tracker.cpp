@@ -121,8 +121,11 @@ void MixChannel(const Channel& ch, const Buffer& b, Stereo& mix, Buffer& echo_se
     }
     mix.left[i] += l;
     mix.right[i] += r;
-    echo_send[i] += x * ch.echo;
-    reverb_send[i] += x * ch.reverb;
+  }
+  for (auto [send, level] : {std::pair{&echo_send, ch.echo}, std::pair{&reverb_send, ch.reverb}}) {
+    if (level == 0) continue;
+    const float g = ch.volume * level;
+    for (size_t i = lo; i < hi; ++i) (*send)[i] += b[i] * g;
   }
 }
 
