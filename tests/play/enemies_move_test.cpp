@@ -85,7 +85,7 @@ TEST_F(MonsterTick, FiresWhenTheDrawBelowTheRangeTermIs1) {
   };
   const Case cases[] = {
       {11, 2, 1, 30},  // the smallest range at hard
-      {1, 0, 1, 80},   {46, 1, 10, 205}, {52, 0, 12, 59}, {84, 2, 10, 60},
+      {1, 0, 1, 80},   {46, 1, 10, 205}, {52, 0, 11, 60}, {19, 1, 24, 43}, {84, 2, 10, 60},
   };
   for (const Case& c : cases) {
     difficulty = uint8_t(c.difficulty);
@@ -186,13 +186,13 @@ class Thief : public MonsterTick {
 };
 
 TEST_F(Thief, StealsEvery9TicksAndShowsTheDollarOverPlayer1Every252ScrollUnits) {
-  for (int pos = 252; pos > 180; pos -= 2) {
+  for (int pos = 252; pos > 0; pos -= 2) {
     scroll_pos = pos;
     Tick(thief);
   }
-  // Multiples of 18 from 252 down to 182: 252, 234, 216, 198.
-  EXPECT_EQ(Sounds(), 4);
-  EXPECT_EQ(player1.credit, 88);
+  // The 14 multiples of 18 from 252 down to 18; the "$" only at 252 (126 is no multiple of 28).
+  EXPECT_EQ(Sounds(), 14);
+  EXPECT_EQ(player1.credit, 58);
   EXPECT_EQ(player2.credit, 100);  // a one-player game
   EXPECT_EQ(gain_amount1, -3);
   EXPECT_EQ(gain_time1, 15);
