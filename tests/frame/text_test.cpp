@@ -72,7 +72,8 @@ TEST_F(Text, GlyphTablesOfTheThreeFonts) {
   // DXPutString3 leaves a gap for '-'; DXPutString3m draws its glyph.
   EXPECT_EQ(glyphs(Row(10)), (std::vector<int>{0, 9, 10, 35, 36, 37, 38, 39, 0, 40, 0, 0, 0}));
   EXPECT_EQ(glyphs(Row(20)), (std::vector<int>{0, 9, 10, 35, 36, 37, 38, 39, 0, 40, 0, 41, 0, 0}));
-  EXPECT_EQ(glyphs(Row(30)), (std::vector<int>{0, 9, 10, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  // The big font's line is 1120 px wide: its first two and last two glyphs lie off the screen.
+  EXPECT_EQ(glyphs(Row(30)), (std::vector<int>{10, 35, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Text, SpacesAdvanceAndEmptyStringsDrawNothing) {

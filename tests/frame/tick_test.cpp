@@ -2,24 +2,22 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
-#include "platform/headless_host.h"
+#include "game_fixture.h"
 
 namespace {
 
-class Tick : public ::testing::Test {
+// A started game, ticked by calling the timer's handler directly, from tick_count 0.
+class Tick : public test::GameFixture {
  protected:
-  platform::THeadlessHost host;
-  std::unique_ptr<TForm1> form;
   void SetUp() override {
-    platform::SetCurrentHost(&host);
-    form = std::make_unique<TForm1>();
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetCurrentHost(nullptr);
+    PrepareData();
+    StartGame();
+    ASSERT_TRUE(host.errors.empty()) << host.errors.front();
+    tick_count = 0;
+    anim_frame = shot_frame = 0;
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) form->DXTimerTimer(form.get(), 0);
+    for (int i = 0; i < n; ++i) form().DXTimerTimer(&form(), 0);
   }
 };
 
