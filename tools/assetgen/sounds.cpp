@@ -391,14 +391,14 @@ Buffer Letter(int held) {
   if (held < 5) return Pluck(NoteHz(84 + steps[held - 1]), 0.25, 0.08);
   Buffer b;
   const double run[3] = {79, 84, 88};  // G5 C6 E6, then a C major chord with G6 on top
-  for (int i = 0; i < 3; ++i) Layer(b, Pluck(NoteHz(run[i]), 0.14, 0.06), 0.07 * i);
+  for (int i = 0; i < 3; ++i) Layer(b, Pluck(NoteHz(run[i]), 0.14, 0.06), 0.07 * i, 0.7);
   const double chord[3] = {84, 88, 91};
   for (double n : chord) {
     Osc a, c;
     Layer(b, Render(0.7, [&](double t) {
       double hz = NoteHz(n) * (1.0 + 0.004 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t / 0.2));
       return (0.5 * a.Saw(Increment(hz)) * 0.4 + 0.6 * c.Sine(Increment(hz))) * sfx::Hit(t, 0.01, 0.35) * Tail(t, 0.7, 0.1);
-    }), 0.21, n == 91 ? 0.6 : 0.35);
+    }), 0.21, n == 91 ? 0.9 : 0.55);
   }
   return b;
 }
