@@ -130,34 +130,29 @@ void MixChannel(const Channel& ch, const Buffer& b, Stereo& mix, Buffer& echo_se
 }
 
 // Look-ahead peak limiter: the gain needed around each sample, held through a release and
-// smoothed over the look-ahead window, so no sample ever exceeds the ceiling.
+// smoothed over the look-ahead window, so no sample ever exceeds the ceiling. It streams: the
+// gain of sample i is known once sample i + look has been seen, and only earlier samples change.
 void Limit(Stereo& s, float ceiling, double rate) {
   const size_t n = s.left.size(), look = static_cast<size_t>(0.002 * rate);
-  std::vector<float> need(n);
-  for (size_t i = 0; i < n; ++i) {
-    float p = std::max(std::fabs(s.left[i]), std::fabs(s.right[i]));
-    need[i] = p > ceiling ? ceiling / p : 1.0f;
-  }
-  std::vector<float> lowest(n);
-  std::deque<size_t> window;
-  for (size_t j = 0; j < n + look; ++j) {
-    if (j < n) {
-      while (!window.empty() && need[window.back()] >= need[j]) window.pop_back();
-      window.push_back(j);
-    }
-    if (j < look) continue;
-    const size_t i = j - look;
-    while (window.front() + 2 * look < j) window.pop_front();
-    lowest[i] = need[window.front()];
-  }
-  need.clear();
-  need.shrink_to_fit();
+  auto need = [&](size_t j) {
+    float p = std::max(std::fabs(s.left[j]), std::fabs(s.right[j]));
+    return p > ceiling ? ceiling / p : 1.0f;
+  };
+  std::deque<std::pair<size_t, float>> window;  // rising minima of the need over [i - look, i + look]
   const double release = 1.0 - std::exp(-1.0 / (0.15 * rate));
   std::vector<float> ring(look + 1, 1.0f);
   double held = 1.0, sum = static_cast<double>(look + 1);
-  for (size_t i = 0; i < n; ++i) {
-    held = std::min<double>(lowest[i], held + (1.0 - held) * release);
-    size_t slot = i % ring.size();
+  for (size_t j = 0; j < n + look; ++j) {
+    if (j < n) {
+      const float v = need(j);
+      while (!window.empty() && window.back().second >= v) window.pop_back();
+      window.push_back({j, v});
+    }
+    if (j < look) continue;
+    const size_t i = j - look;
+    while (window.front().first + 2 * look < j) window.pop_front();
+    held = std::min<double>(window.front().second, held + (1.0 - held) * release);
+    const size_t slot = i % ring.size();
     sum += held - ring[slot];
     ring[slot] = static_cast<float>(held);
     auto g = static_cast<float>(std::min(1.0, sum / static_cast<double>(ring.size())));
@@ -236,6 +231,9 @@ Stereo RenderSong(const Song& song, double rate) {
     mix.right[i] += r;
     reverb.Process(reverb_send[i] + 0.3f * (l + r), mix.left[i], mix.right[i]);
   }
+  b = Buffer();
+  echo_send = Buffer();
+  reverb_send = Buffer();
   Master(mix, rate, music_end);
   return mix;
 }
