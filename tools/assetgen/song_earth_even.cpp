@@ -17,8 +17,9 @@ Style EarthEvenStyle() {
   s.lead = {lead, 0.36f, 0.0f, 0.0f, 0.2f, 0.18f};
   s.lead2 = {patches::SquareLead(), 0.22f, 0.45f, 0.0f, 0.15f, 0.15f};
   Patch bass = patches::RoundBass();
-  bass.cutoff = 700, bass.env_octaves = 1.8f;
+  bass.cutoff = 700, bass.env_octaves = 1.8f, bass.sub = 0;
   s.bass = {bass, 0.5f, 0.0f, 0.0f, 0.0f, 0.02f};
+  s.bass_floor = 28;  // an octave under the guitars' power chords
   s.comp = {patches::Guitar(), 0.2f, 0.15f, 0.45f, 0.0f, 0.1f};
   s.comp_power = true;
   s.comp_floor = 40;
