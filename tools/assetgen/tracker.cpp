@@ -30,7 +30,7 @@ struct Timing {
 void AddDrums(const Channel& ch, const Timing& tm, const KitSounds& kit, Buffer& out, double rate) {
   const size_t fade = static_cast<size_t>(0.005 * rate);
   for (const Note& n : ch.notes) {
-    const Buffer& s = kit[static_cast<size_t>(n.pitch)];
+    const Buffer& s = kit.at(static_cast<size_t>(n.pitch));
     const size_t start = tm.At(n.step);
     size_t len = s.size();
     if (n.length > 0) len = std::min(len, tm.At(n.step + n.length) - start + fade);
