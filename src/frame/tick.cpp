@@ -17,6 +17,8 @@ void TForm1::DXTimerTimer(TObject*, int) {
   }
   switch (game_state) {
     case state_level: Game_level(); break;
+    case state_tally: game_geschafft(); break;
+    case state_choose: Game_choose(); break;
     default:  // a value without a handler runs nothing
       break;
   }

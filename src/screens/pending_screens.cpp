@@ -12,7 +12,5 @@ namespace {
 void TForm1::intro() { Pending("intro"); }
 void TForm1::draw_hintergrund(uint8_t) { Pending("draw_hintergrund"); }
 void TForm1::Game_menu() { Pending("Game_menu"); }
-void TForm1::Game_choose() { Pending("Game_choose"); }
-void TForm1::game_geschafft() { Pending("game_geschafft"); }
 void TForm1::Game_store() { Pending("Game_store"); }
 void TForm1::demo2_start() { Pending("demo2_start"); }
