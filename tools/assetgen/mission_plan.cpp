@@ -229,18 +229,17 @@ int WaveSize(const KindPlan& k, int n, Dice& dice) {
 // How much a wave asks of the player: the energy of its members at level n (on easy), how long
 // they stay, and the second copies of two-player games.
 double MemberWeight(int kind, int n) {
-  double w = kBaseEnergy[size_t(kind)] + n / 7 + 3;
-  if (kind == kThief) w += 20;  // more energy with every weapon level bought
-  if (kind == kSwarmB) w *= 1.6;  // loops for some 15 seconds
-  if (kind != kSwarmA && kind != kSwarmB && kind != kThief) {
-    const KindPlan& k = PlanOf(kind);
-    if (k.stay == Stay::kSlow) w *= 1.6;
-    if (k.stay == Stay::kStays) w *= 2.5;
-  } else if (kind == kThief) {
-    w *= 2.5;
+  double energy = kBaseEnergy[size_t(kind)] + n / 7 + 3, stay = 1;
+  if (kind == kThief) {
+    energy += 20;  // more with every weapon level bought
+    stay = 2.5;
+  } else if (kind == kSwarmB) {
+    stay = 1.6;  // loops for some 15 seconds
+  } else if (kind != kSwarmA) {
+    const Stay s = PlanOf(kind).stay;
+    stay = s == Stay::kStays ? 2.5 : s == Stay::kSlow ? 1.6 : 1;
   }
-  if (PerPlayer(kind)) w *= 1.5;
-  return w;
+  return energy * stay * (PerPlayer(kind) ? 1.5 : 1);
 }
 
 int Pick(const std::vector<int>& choices, Dice& dice) { return choices[size_t(dice.Below(int(choices.size())))]; }
@@ -426,13 +425,13 @@ std::vector<Wave> ChooseWaves(Area area, int n, const MissionPlan& m, Dice& dice
 }
 
 // Start triggers (eighths) of the waves: the first at 245, the last entry at 13.
-std::vector<int> Timeline(const std::vector<Wave>& waves) {
+std::vector<int> Timeline(const std::vector<Wave>& waves, const MissionPlan& m) {
   constexpr int kStart8 = 245 * 8, kEnd8 = 13 * 8, kQuiet8 = 8;
   const size_t count = waves.size();
   int spans = 0;
   for (const Wave& w : waves) spans += w.span8;
   const int free8 = kStart8 - kEnd8 - spans - kQuiet8 * int(count - 1);
-  if (free8 < 0) throw std::logic_error("the waves do not fit between triggers 245 and 13");
+  if (free8 < 0) throw std::logic_error(std::string(m.name) + ": the waves do not fit between triggers 245 and 13");
   std::vector<double> share(count - 1);
   double total = 0;
   for (size_t i = 0; i + 1 < count; ++i) {
@@ -464,7 +463,7 @@ std::vector<SpawnRow> BuildMission(Area area, int n) {
   const MissionPlan& m = (area == Area::kSpace ? kSpacePlan : kEarthPlan)[n - 1];
   Dice dice(0x5EED0000ull + (area == Area::kSpace ? 0 : 0x100) + uint64_t(n));
   const std::vector<Wave> waves = ChooseWaves(area, n, m, dice);
-  const std::vector<int> starts = Timeline(waves);
+  const std::vector<int> starts = Timeline(waves, m);
   std::vector<SpawnRow> rows;
   int wave_no = 0;
   for (size_t i = 0; i < waves.size(); ++i) {
