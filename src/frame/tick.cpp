@@ -19,6 +19,7 @@ void TForm1::DXTimerTimer(TObject*, int) {
     case state_level: Game_level(); break;
     case state_tally: game_geschafft(); break;
     case state_choose: Game_choose(); break;
+    case state_store: Game_store(); break;
     default:  // a value without a handler runs nothing
       break;
   }

@@ -12,5 +12,4 @@ namespace {
 void TForm1::intro() { Pending("intro"); }
 void TForm1::draw_hintergrund(uint8_t) { Pending("draw_hintergrund"); }
 void TForm1::Game_menu() { Pending("Game_menu"); }
-void TForm1::Game_store() { Pending("Game_store"); }
 void TForm1::demo2_start() { Pending("demo2_start"); }
