@@ -28,15 +28,18 @@ double TWaveCollectionItem::Gain(int hundredths_db) {
   return std::pow(10.0, hundredths_db / 2000.0);
 }
 
-void TWaveCollectionItem::PlayWave(bool) {
+void TWaveCollectionItem::Register() {
   TAudioDevice* device = sound_ ? sound_->Device() : nullptr;
-  if (!device) return;
-  // Samples reach the device lazily, so a list loaded before the device opened still plays.
-  if (handle_device_ != device) {
-    handle_ = device->AddSample(wave_);
-    handle_device_ = device;
+  if (!device || handle_device_ == device) return;
+  handle_ = device->AddSample(wave_);
+  handle_device_ = device;
+}
+
+void TWaveCollectionItem::PlayWave(bool) {
+  Register();
+  if (handle_device_ && sound_ && handle_device_ == sound_->Device()) {
+    handle_device_->PlaySample(handle_, Gain(volume_));
   }
-  device->PlaySample(handle_, Gain(volume_));
 }
 
 TWaveCollectionItem& TWaveCollection::operator[](int index) {
@@ -49,6 +52,8 @@ void TDXWaveList::LoadListFile(const std::string& path) {
   TWaveCollection fresh;
   for (dxw::WaveData& w : waves) fresh.Add(std::make_unique<TWaveCollectionItem>(sound_, std::move(w)));
   Items = std::move(fresh);
+  // Registered in list order, so the device's handles follow the item numbers.
+  for (int i = 0; i < Items.Count(); ++i) Items[i].Register();
 }
 
 }  // namespace platform

@@ -38,6 +38,9 @@ class TWaveCollectionItem {
   // The linear gain of a volume in hundredths of a decibel: 10^(v / 2000), 0 at -10000 or less.
   static double Gain(int hundredths_db);
   const dxw::WaveData& Wave() const { return wave_; }
+  // Hands the sample to the sound device now (a list loaded before the device opened does it on
+  // its first play).
+  void Register();
 
  private:
   TDXSound* sound_;

@@ -20,6 +20,6 @@ const std::array<long double, 256>& SinTable() {
 }  // namespace
 
 long double TableSin(int32_t angle) { return SinTable()[static_cast<uint8_t>(angle)]; }
-long double TableCos(int32_t angle) { return SinTable()[static_cast<uint8_t>(angle + 64)]; }
+long double TableCos(int32_t angle) { return SinTable()[static_cast<uint8_t>(static_cast<uint32_t>(angle) + 64u)]; }
 
 }  // namespace platform

@@ -116,6 +116,7 @@ TEST_F(LevelFiles, MissingAndShortFilesRaiseNamingTheFile) {
   in_space = 0;
   earth_area = 2;
   // A missing spawn file, then one a byte short: the table stays as it was.
+  RemoveLevelFile("earth_monster2.lev");
   spawn_table[0].kind = 33;
   std::string error = ErrorOf([&] { form().load_monster(); });
   EXPECT_NE(error.find("earth_monster2.lev"), std::string::npos) << error;
