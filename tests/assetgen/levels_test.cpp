@@ -199,11 +199,11 @@ uint8_t* Entry(std::vector<uint8_t>& bytes, size_t i) { return bytes.data() + i 
 long double Trigger(std::vector<uint8_t>& bytes, size_t i) { return DecodeExtended(Entry(bytes, i) + 10); }
 void SetTrigger(std::vector<uint8_t>& bytes, size_t i, long double v) { EncodeExtended(v, Entry(bytes, i) + 10); }
 
-// The index of the first entry in a numbered wave.
-size_t FirstInWave(std::vector<uint8_t>& bytes) {
+// The first entry of a numbered wave.
+uint8_t* Numbered(std::vector<uint8_t>& bytes) {
   size_t i = 0;
   while (Entry(bytes, i)[21] == 0) ++i;
-  return i;
+  return Entry(bytes, i);
 }
 
 TEST(MissionRules, EveryBrokenRuleStopsTheRun) {
@@ -225,16 +225,21 @@ TEST(MissionRules, EveryBrokenRuleStopsTheRun) {
        "not at 12..14"},
       {"too few entries", 3, [](auto& b) { std::fill(b.begin() + 79 * kSpawnEntrySize, b.end(), 0); }, "not 80..200"},
       {"x off the screen", 3, [](auto& b) { EncodeExtended(9.5L, Entry(b, 7)); }, "on the screen"},
-      {"the boss's escort", 3, [](auto& b) { Entry(b, 9)[20] = 48; }, "kept out"},
-      {"a ground kind", 3, [](auto& b) { Entry(b, 9)[20] = 53; }, "kept out"},
-      {"a row of zeros", 3, [](auto& b) { Entry(b, 9)[20] = 64; }, "kept out"},
-      {"swarm B before level 3", 2, [](auto& b) { Entry(b, 9)[20] = 6, Entry(b, 9)[21] = 0; }, "swarm B"},
-      {"a swarm starter in a wave", 3, [](auto& b) { Entry(b, FirstInWave(b))[20] = 15; }, "swarm starter"},
-      {"a wave of one entry", 3, [](auto& b) { Entry(b, 9)[21] = 200; }, "single entry"},
-      {"wave number 254", 3, [](auto& b) { Entry(b, 9)[21] = 254; }, "above 253"},
+      {"the boss's escort", 3, [](auto& b) { Numbered(b)[20] = 48; }, "kept out"},
+      {"a ground kind", 3, [](auto& b) { Numbered(b)[20] = 53; }, "kept out"},
+      {"a row of zeros", 3, [](auto& b) { Numbered(b)[20] = 64; }, "kept out"},
+      {"swarm B before level 3", 2,
+       [](auto& b) {
+         uint8_t* e = Numbered(b);
+         e[20] = 6, e[21] = 0;
+       },
+       "swarm B"},
+      {"a swarm starter in a wave", 3, [](auto& b) { Numbered(b)[20] = 15; }, "swarm starter"},
+      {"a wave of one entry", 3, [](auto& b) { Numbered(b)[21] = 200; }, "single entry"},
+      {"wave number 254", 3, [](auto& b) { Numbered(b)[21] = 254; }, "above 253"},
       {"a wave of two kinds", 3,
        [](auto& b) {
-         uint8_t* e = Entry(b, FirstInWave(b));
+         uint8_t* e = Numbered(b);
          e[20] = e[20] == 2 ? 3 : 2;
        },
        "mixes kinds"},

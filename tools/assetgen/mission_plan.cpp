@@ -145,8 +145,8 @@ constexpr MissionPlan kSpacePlan[kMissions] = {
 constexpr MissionPlan kEarthPlan[kMissions] = {
   {"coast patrol: convoys and divers",         2.8, {10, 19, -1, -1}, 1, 0, false},
   {"harbour: weavers and swoopers",            3.6, {15, 13, -1, -1}, 1, 0, false},
-  {"hill country: jinkers and sweepers",       4.6, {18, 21, -1, -1}, 1, 1, false},
-  {"radar belt",                               5.8, {22, 36, 12, -1}, 2, 1, false},
+  {"hill country: jinkers and sweepers",       4.4, {18, 21, -1, -1}, 1, 1, false},
+  {"radar belt",                               5.3, {22, 36, 12, -1}, 2, 1, false},
   {"bomber stream",                            7.5, {85, 58, 54, -1}, 1, 1, false},
   {"air armada and the thief",                 9.0, {88, 54, 39, -1}, 2, 1, true},
   {"storm front",                             10.5, {89, 18, 22, 58}, 2, 2, false},
@@ -209,7 +209,7 @@ double PickWeight(const KindPlan& k, Area a, int n, const MissionPlan& m, int dr
   if (first > n || (k.stay == Stay::kStays && drawn >= 3)) return 0;
   const int age = n - first;
   const int energy = kBaseEnergy[size_t(k.kind)];
-  double w = k.home == a ? 1.0 : 0.2;
+  double w = k.home == a ? 1.0 : 0.12;
   if (k.sparing) w *= 0.3;
   if (energy <= 3) w *= std::max(0.15, 1.0 - 0.15 * age);
   if (energy >= 12) w *= 0.5 + 0.25 * age;
@@ -403,6 +403,10 @@ std::vector<Wave> ChooseWaves(Area area, int n, const MissionPlan& m, Dice& dice
         waves.push_back(placed);
       }
   }
+  // Keys become ranks, so that a single entry or a new kind at key k comes after that share of
+  // the other waves.
+  std::stable_sort(waves.begin(), waves.end(), [](const Wave& a, const Wave& b) { return a.key < b.key; });
+  for (size_t i = 0; i < waves.size(); ++i) waves[i].key = (double(i) + 0.5) / double(waves.size());
   waves.insert(waves.end(), debuts.begin(), debuts.end());
   waves.insert(waves.end(), singles.begin(), singles.end());
   std::stable_sort(waves.begin(), waves.end(), [](const Wave& a, const Wave& b) { return a.key < b.key; });
