@@ -2,23 +2,26 @@
 //
 // Every kind a table may hold has one row in kRoster: its home area, the mission of that area
 // that brings it in, the formations it flies in and where its x may lie so that its path stays
-// on the screen. Every mission has one row in kSpacePlan or kEarthPlan: the kinds it features and
-// its swarms and thief. A mission then gets, in this order:
+// on the screen. Every mission has one row in kSpacePlan or kEarthPlan: its strength, the kinds it
+// features, its swarms and its thief. A mission then gets, in this order:
 //   1. one wave of every kind that its area brings in with it,
 //   2. its swarm starters and its thief (single entries of no wave),
 //   3. waves drawn from the kinds seen so far until it holds EntryCount(n) entries; new and
 //      featured kinds come more often, weak kinds fade and heavy ones grow common as the missions
 //      go on, kinds of the other area come now and then,
-// then the waves are put in order (new kinds spread over the first two thirds, the rest weakest
-// first) and laid out between trigger 245 and 13: each wave is followed by at least one trigger
-// unit of quiet, and the rest of the time is shared out by how much the wave asks of the player
-// (energy, how long it stays), a little less of it as the mission goes on and a breather halfway.
+// then the waves are put in order: new kinds spread over the first two thirds, the waves of each
+// other kind from a point that lies later the stronger the kind is, to the end; no kind twice in a
+// row and no two waves in a row that stay until they are shot. Last they are laid out between
+// trigger 245 and 13: each wave is followed by at least one trigger unit of quiet, and the rest
+// of the time is shared out by how much the wave asks of the player (energy, how long it stays),
+// a little less of it as the mission goes on, and a breather halfway.
+// The mean base energy of each mission's monsters is steered to the plan's strength: every draw
+// takes a kind from the side of that value the mean has to move to.
 #include "mission_plan.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "mission_kinds.h"
