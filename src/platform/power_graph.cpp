@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/agf_format.h"
 #include "platform/binary_io.h"
@@ -116,6 +119,56 @@ void AddRow(uint16_t* d, const uint8_t* r, const uint8_t* g, const uint8_t* b, i
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same blend 32 pixels at a time, for processors with AVX2 (chosen at run time).
+__attribute__((target("avx2"))) inline __m256i Widen256(__m256i c, int shift, int bits) {
+  const __m256i mask = _mm256_set1_epi16(static_cast<short>((1 << bits) - 1));
+  const __m256i v = _mm256_and_si256(_mm256_srli_epi16(c, shift), mask);
+  return _mm256_or_si256(_mm256_slli_epi16(v, 8 - bits), _mm256_srli_epi16(v, 2 * bits - 8));
+}
+
+// Packs two rows of 16 widened channels to 32 bytes in pixel order (the pack works per lane).
+__attribute__((target("avx2"))) inline __m256i Pack256(__m256i lo, __m256i hi) {
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
+}
+
+// Narrows three channels of 16 pixels (16-bit lanes) back to RGB565.
+__attribute__((target("avx2"))) inline __m256i Join256(__m256i r16, __m256i g16, __m256i b16) {
+  return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(r16, _mm256_set1_epi16(0xF8)), 8),
+                                         _mm256_slli_epi16(_mm256_and_si256(g16, _mm256_set1_epi16(0xFC)), 3)),
+                         _mm256_srli_epi16(b16, 3));
+}
+
+__attribute__((target("avx2"))) void AddRowAvx2(uint16_t* d, const uint8_t* r, const uint8_t* g, const uint8_t* b,
+                                                int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 32 <= n; i += 32) {
+    const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 16));
+    const __m256i rs = _mm256_adds_epu8(Pack256(Widen256(c0, 11, 5), Widen256(c1, 11, 5)),
+                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + i)));
+    const __m256i gs = _mm256_adds_epu8(Pack256(Widen256(c0, 5, 6), Widen256(c1, 5, 6)),
+                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + i)));
+    const __m256i bs = _mm256_adds_epu8(Pack256(Widen256(c0, 0, 5), Widen256(c1, 0, 5)),
+                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)));
+    // Unpacking works per lane too: lo holds pixels 0-7 and 16-23, hi 8-15 and 24-31.
+    const __m256i lo = Join256(_mm256_unpacklo_epi8(rs, zero), _mm256_unpacklo_epi8(gs, zero),
+                            _mm256_unpacklo_epi8(bs, zero));
+    const __m256i hi = Join256(_mm256_unpackhi_epi8(rs, zero), _mm256_unpackhi_epi8(gs, zero),
+                            _mm256_unpackhi_epi8(bs, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+  }
+  AddRow(d + i, r + i, g + i, b + i, n - i);
+}
+
+using AddRowFn = void (*)(uint16_t*, const uint8_t*, const uint8_t*, const uint8_t*, int);
+const AddRowFn kAddRow = __builtin_cpu_supports("avx2") ? AddRowAvx2 : AddRow;
+#else
+constexpr auto kAddRow = AddRow;
+#endif
+
 }  // namespace
 
 void TPowerGraph::RenderAdditive(const TAGFImage& image, int x, int y, int pattern) {
@@ -131,7 +184,7 @@ void TPowerGraph::RenderAdditive(const TAGFImage& image, int x, int y, int patte
     const int a = std::max(first, -x), b = std::min(last, dest.Width() - x);
     if (a >= b) continue;
     uint16_t* d = dest.Pixels() + size_t(y + ty) * dest.Width() + x;
-    AddRow(d + a, row.r + a, row.g + a, row.b + a, b - a);
+    kAddRow(d + a, row.r + a, row.g + a, row.b + a, b - a);
   }
 }
 

@@ -130,3 +130,53 @@ TEST(AgfImage, CorruptFilesReturnANegativeCodeAndStayEmpty) {
   }
   std::filesystem::remove(path);
 }
+
+TEST(PowerGraph, WideBlendsMatchThePixelRuleEverywhere) {
+  // A 64 x 64 texture of random channels with black borders, added at places that clip it at
+  // every edge: every pixel must follow the per-channel rule, whatever path the blender takes.
+  THeadlessHost host;
+  SetCurrentHost(&host);
+  TDXDraw draw;
+  TPowerGraph pg(&draw);
+  agf::TextureData tex;
+  tex.pattern_size = 64;
+  tex.pattern_count = 1;
+  uint32_t seed = 7;
+  auto rnd = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<uint8_t>(seed >> 16);
+  };
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool border = x < 3 || x > 57 || y < 2;
+      for (int c = 0; c < 3; ++c) tex.rgb.push_back(border ? 0 : rnd());
+    }
+  const std::string path = (std::filesystem::temp_directory_path() / "dravost-wide-test.agf").string();
+  WriteWholeFile(path, agf::Encode(tex));
+  TAGFImage img;
+  ASSERT_EQ(img.LoadAgf(path), 0);
+  std::filesystem::remove(path);
+  auto& s = draw.Surface();
+  for (int i = 0; i < 800 * 600; ++i) s.Pixels()[i] = static_cast<uint16_t>(rnd() | (rnd() << 8));
+  const std::vector<uint16_t> before(s.Pixels(), s.Pixels() + 800 * 600);
+  const int places[][2] = {{100, 100}, {-20, 50}, {770, 300}, {400, -30}, {300, 570}, {-63, -63}};
+  for (auto& p : places) pg.RenderAdditive(img, p[0], p[1], 0);
+  std::vector<uint16_t> want = before;
+  for (auto& p : places)
+    for (int ty = 0; ty < 64; ++ty)
+      for (int tx = 0; tx < 64; ++tx) {
+        const int x = p[0] + tx, y = p[1] + ty;
+        if (x < 0 || y < 0 || x >= 800 || y >= 600) continue;
+        const uint8_t* src = &tex.rgb[(size_t(ty) * 64 + tx) * 3];
+        uint16_t& c = want[size_t(y) * 800 + x];
+        const unsigned r5 = c >> 11, g6 = (c >> 5) & 63, b5 = c & 31;
+        const unsigned r = std::min(255u, ((r5 << 3) | (r5 >> 2)) + src[0]);
+        const unsigned g = std::min(255u, ((g6 << 2) | (g6 >> 4)) + src[1]);
+        const unsigned b = std::min(255u, ((b5 << 3) | (b5 >> 2)) + src[2]);
+        c = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+      }
+  int wrong = 0;
+  for (int i = 0; i < 800 * 600; ++i) wrong += s.Pixels()[i] != want[size_t(i)];
+  EXPECT_EQ(wrong, 0);
+  SetCurrentHost(nullptr);
+}
