@@ -73,8 +73,10 @@ void TForm1::collect_item(TItem* item, uint8_t player) {
   if (game_state == state_demo2) pilot_has_target = 0;
   PlayerSide p = SideOf(player);
   TPlayerRec& r = p.rec;
-  uint8_t kind = item->kind;
-  if (kind == item_surprise) kind = OpenSurprise();
+  // The surprise becomes its outcome for good: a second ship touching the same item in this
+  // tick gets that outcome too.
+  if (item->kind == item_surprise) item->kind = OpenSurprise();
+  const uint8_t kind = item->kind;
 
   switch (kind) {
     case item_money:

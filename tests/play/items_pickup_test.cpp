@@ -235,6 +235,22 @@ TEST_F(ItemsPickup, SurpriseOnASingleOneGivesTheOnePlayerAmount) {
   EXPECT_EQ(player1.credit, 500);
 }
 
+TEST_F(ItemsPickup, ASurpriseTouchedByBothShipsGivesBothTheSameOutcome) {
+  two_players = 1;
+  player1 = player2 = EquippedPlayer();
+  player1.credit = player2.credit = 0;
+  spawn_x = 200;
+  spawn_y = 100;
+  auto item = platform::NewSprite<TItem>(RootSprite, uint8_t(item_surprise));
+  const uint32_t after = Script({{4, 1}});  // big money
+  form().collect_item(item.get(), 0);
+  form().collect_item(item.get(), 1);  // the same tick, before the dead pass
+  EXPECT_EQ(item->kind, item_big_money);
+  EXPECT_EQ(player1.credit, 600);
+  EXPECT_EQ(player2.credit, 600);
+  EXPECT_EQ(platform::RandSeed, after) << "the second pick-up draws nothing";
+}
+
 TEST_F(ItemsPickup, DamageCanTakeEnergyBelowZero) {
   player1.energy = 30;
   Collect(item_surprise, 0, {{4, 3}});
