@@ -13,9 +13,11 @@ void TForm1::DXTimerTimer(TObject*, int) {
     if (shot_frame > 3) shot_frame = 0;
   }
   if (intro_timer > 0) {
+    intro();
     return;
   }
   switch (game_state) {
+    case state_menu: Game_menu(); break;
     case state_level: Game_level(); break;
     case state_tally: game_geschafft(); break;
     case state_choose: Game_choose(); break;
