@@ -16,16 +16,17 @@
 
 namespace menu_test {
 
-// The menu's arrows and Enter; player 1 on I K J, player 2 on W S F.
-constexpr uint8_t kUp = 38, kDown = 40, kEnter = 13, kSpace = 32;
+// The menu's arrows and Enter; player 1 on I K J (and the default arrows left and right), player 2
+// on W S F and A for left.
+constexpr uint8_t kUp = 38, kDown = 40, kLeft = 37, kEnter = 13, kSpace = 32;
 constexpr uint8_t kP1Up = 'I', kP1Down = 'K', kP1Fire = 'J';
-constexpr uint8_t kP2Up = 'W', kP2Down = 'S', kP2Fire = 'F';
+constexpr uint8_t kP2Up = 'W', kP2Down = 'S', kP2Fire = 'F', kP2Left = 'A';
 
 class MenuIntroFixture : public test::GameFixture {
  protected:
   void SetUp() override {
     PrepareData("[DRAVOST]\nMusic=0\n" + Settings() +
-                "[USER INPUT]\nUP1=73\nDOWN1=75\nFIRE11=74\nUP2=87\nDOWN2=83\nFIRE21=70\n");
+                "[USER INPUT]\nLEFT2=65\nUP1=73\nDOWN1=75\nFIRE11=74\nUP2=87\nDOWN2=83\nFIRE21=70\n");
     StartGame();
     ASSERT_TRUE(host.errors.empty()) << host.errors.front();
   }
