@@ -10,46 +10,19 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "random_script.h"
 #include "platform/random.h"
 #include "play/boss.h"
 #include "play/monster.h"
 
 namespace enemies_test {
 
-// The next number the game's generator would give from `seed`, advancing `seed` the same way.
-inline int32_t Draw(uint32_t& seed, int32_t n) {
-  const uint32_t keep = platform::RandSeed;
-  platform::RandSeed = seed;
-  const int32_t v = platform::RandomBelow(n);
-  seed = platform::RandSeed;
-  platform::RandSeed = keep;
-  return v;
-}
-
-// The seed from which the generator's next state is `next`: so a test can ask for a draw at the
-// very edge of a value (the state advances as seed x 134775813 + 1).
-inline uint32_t SeedBefore(uint32_t next) {
-  uint32_t inv = 134775813u;  // Newton's iteration for the inverse of an odd number mod 2^32
-  for (int i = 0; i < 5; ++i) inv *= 2u - 134775813u * inv;
-  return (next - 1u) * inv;
-}
+using test::rng::Draw;
+using test::rng::FindSeed;
+using test::rng::SeedBefore;
 
 // The seed whose next draw below n is the smallest state giving `value`.
-inline uint32_t SeedForLowest(int32_t n, int32_t value) {
-  const uint64_t next = ((uint64_t(value) << 32) + uint64_t(n) - 1) / uint64_t(n);
-  return SeedBefore(uint32_t(next));
-}
-
-// The first seed from `from` on whose next draws satisfy `fits` (searching a bounded stretch).
-template <class F>
-uint32_t FindSeed(F fits, uint32_t from = 1) {
-  for (uint32_t s = from; s != from + (1u << 24); ++s) {
-    uint32_t r = s;
-    if (fits(r)) return s;
-  }
-  ADD_FAILURE() << "no seed found";
-  return from;
-}
+inline uint32_t SeedForLowest(int32_t n, int32_t value) { return SeedBefore(test::rng::FirstStateFor(n, value)); }
 
 class EnemyFixture : public test::GameFixture {
  protected:

@@ -8,6 +8,7 @@
 
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "random_script.h"
 #include "platform/random.h"
 #include "platform/sprite_engine.h"
 #include "play/explosion.h"
@@ -19,16 +20,10 @@ namespace test {
 
 // Sets the generator so that its next state is `next`: RandomBelow(n) then returns
 // (next * n) >> 32.
-inline void ScriptNextState(uint32_t next) {
-  // The inverse of the multiplier modulo 2^32, by Newton's iteration.
-  const uint32_t a = 134775813u;
-  uint32_t inv = a;
-  for (int i = 0; i < 5; ++i) inv *= 2u - a * inv;
-  platform::RandSeed = (next - 1u) * inv;
-}
+inline void ScriptNextState(uint32_t next) { platform::RandSeed = rng::SeedBefore(next); }
 
 // The generator's state on which RandomBelow(n) first returns 1 instead of 0.
-inline uint32_t FirstStateAboveZero(uint32_t n) { return static_cast<uint32_t>(((uint64_t(1) << 32) + n - 1) / n); }
+inline uint32_t FirstStateAboveZero(uint32_t n) { return rng::FirstStateFor(static_cast<int32_t>(n), 1); }
 
 class EscortsTest : public GameFixture {
  protected:

@@ -14,42 +14,16 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "random_script.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 
 namespace items_test {
 
-// One draw of a script: RandomBelow(n) is to give value.
-struct Draw {
-  int32_t n, value;
-};
-
-inline uint32_t Advance(uint32_t seed, size_t draws) {
-  for (size_t i = 0; i < draws; ++i) seed = seed * 134775813u + 1u;
-  return seed;
-}
-
-// The first seed from which the generator gives the script's values, in order.
-inline uint32_t SeedFor(const std::vector<Draw>& script) {
-  for (uint32_t s = 0;; ++s) {
-    platform::RandSeed = s;
-    bool ok = true;
-    for (const Draw& d : script)
-      if (platform::RandomBelow(d.n) != d.value) {
-        ok = false;
-        break;
-      }
-    if (ok) return s;
-  }
-}
-
-// Sets the generator so that the next draws follow the script; returns the seed the generator
-// must hold once exactly these draws have been made.
-inline uint32_t Script(const std::vector<Draw>& script) {
-  const uint32_t s = SeedFor(script);
-  platform::RandSeed = s;
-  return Advance(s, script.size());
-}
+using Draw = test::rng::Step;
+using test::rng::Advance;
+using test::rng::Script;
+using test::rng::SeedFor;
 
 // A player in play with everything a fresh record would lack: full energy, all equipment at 1.
 inline TPlayerRec EquippedPlayer() {

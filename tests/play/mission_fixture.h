@@ -13,29 +13,14 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "random_script.h"
 #include "platform/random.h"
 #include "play/level_files.h"
 
 namespace mission_test {
 
-// The next number the game's generator would give from `seed`, advancing `seed` the same way.
-inline int32_t Draw(uint32_t& seed, int32_t n) {
-  const uint32_t keep = platform::RandSeed;
-  platform::RandSeed = seed;
-  const int32_t v = platform::RandomBelow(n);
-  seed = platform::RandSeed;
-  platform::RandSeed = keep;
-  return v;
-}
-
-// The first seed from `from` on whose next draws satisfy `fits`.
-template <class F>
-uint32_t FindSeed(F fits, uint32_t from = 1) {
-  for (uint32_t s = from;; ++s) {
-    uint32_t r = s;
-    if (fits(r)) return s;
-  }
-}
+using test::rng::Draw;
+using test::rng::FindSeed;
 
 struct Entry {
   long double x, trigger;

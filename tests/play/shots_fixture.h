@@ -9,6 +9,7 @@
 
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "random_script.h"
 #include "platform/random.h"
 #include "platform/sprite_engine.h"
 #include "play/monster.h"
@@ -23,14 +24,7 @@ constexpr int kStep = 24000;  // the step count of the play screens
 class Replay {
  public:
   Replay() : seed_(platform::RandSeed) {}
-  int32_t Below(int32_t n) {
-    const uint32_t saved = platform::RandSeed;
-    platform::RandSeed = seed_;
-    const int32_t r = platform::RandomBelow(n);
-    seed_ = platform::RandSeed;
-    platform::RandSeed = saved;
-    return r;
-  }
+  int32_t Below(int32_t n) { return test::rng::Draw(seed_, n); }
   uint32_t seed() const { return seed_; }
 
  private:
