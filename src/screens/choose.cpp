@@ -106,8 +106,8 @@ void start_bonus(TForm1& f, uint8_t kind) {
       f.bonus_start();
       intro_timer = 150;
       screen_timer = 2150;
-      // TODO: the level's two trigger buttons, kind 0 at (250, 500) and kind 1 at (500, 500),
-      // children of RootSprite, once their sprite class exists.
+      // Bonus level 3 is not built yet: its two trigger buttons (kind 0 at (250, 500), kind 1 at
+      // (500, 500), children of RootSprite) join here with their sprite class.
       prev_state = state_bonus3;
       game_state = state_bonus3;
       break;
