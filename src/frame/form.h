@@ -125,6 +125,30 @@ class TForm1 : public platform::TForm, public TObject {
   // The play demo's set-up, called by the attract cycle.
   void demo2_start();
 
+  // Bonus levels and the play demo (src/play: bonus_level1.cpp, bonus_level2.cpp,
+  // bonus_level3.cpp, play_demo.cpp).
+  void game_bonus();
+  void game_bonus2();
+  void game_bonus3();
+  void Game_demo2();
+  // Game over and the continue code (game_over.cpp, code_entry.cpp).
+  void Game_over();
+  void Game_code();
+  static int32_t strint(const std::string& s);
+  // The high-score table and file, and name entry (scores.cpp, score_file.cpp, name_entry.cpp).
+  void Lade_scores();
+  void Speicher_scores();
+  void score_in();
+  void Game_score();
+  void edit_name();
+  // Options, finish, credits, equipment demo and hint pages (options.cpp, finish.cpp,
+  // credits.cpp, equipment_demo.cpp, hints.cpp).
+  void Game_options();
+  void game_finish();
+  void game_credit();
+  void Game_demo();
+  void Game_hints();
+
   // Bitmap-font text (text.cpp).
   void DXPutString(int x, int y, const std::string& text);
   void DXPutString2m(int y, const std::string& text);

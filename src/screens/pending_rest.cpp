@@ -1,0 +1,28 @@
+// Scaffolding while the last screens are being built: each definition here raises until its real
+// one replaces it, and the file goes away with the last of them.
+#include <stdexcept>
+
+#include "frame/form.h"
+#include "frame/globals.h"
+
+namespace {
+[[noreturn]] void Pending(const char* what) { throw std::logic_error(std::string(what) + " is not built yet"); }
+}  // namespace
+
+void TForm1::game_bonus() { Pending("game_bonus"); }
+void TForm1::game_bonus2() { Pending("game_bonus2"); }
+void TForm1::game_bonus3() { Pending("game_bonus3"); }
+void TForm1::Game_demo2() { Pending("Game_demo2"); }
+void TForm1::Game_over() { Pending("Game_over"); }
+void TForm1::Game_code() { Pending("Game_code"); }
+int32_t TForm1::strint(const std::string&) { Pending("strint"); }
+void TForm1::Lade_scores() { Pending("Lade_scores"); }
+void TForm1::Speicher_scores() { Pending("Speicher_scores"); }
+void TForm1::score_in() { Pending("score_in"); }
+void TForm1::Game_score() { Pending("Game_score"); }
+void TForm1::edit_name() { Pending("edit_name"); }
+void TForm1::Game_options() { Pending("Game_options"); }
+void TForm1::game_finish() { Pending("game_finish"); }
+void TForm1::game_credit() { Pending("game_credit"); }
+void TForm1::Game_demo() { Pending("Game_demo"); }
+void TForm1::Game_hints() { Pending("Game_hints"); }
