@@ -22,7 +22,4 @@ void TForm1::score_in() { Pending("score_in"); }
 void TForm1::Game_score() { Pending("Game_score"); }
 void TForm1::edit_name() { Pending("edit_name"); }
 void TForm1::Game_options() { Pending("Game_options"); }
-void TForm1::game_finish() { Pending("game_finish"); }
-void TForm1::game_credit() { Pending("game_credit"); }
-void TForm1::Game_demo() { Pending("Game_demo"); }
 void TForm1::Game_hints() { Pending("Game_hints"); }
