@@ -20,5 +20,3 @@ void TForm1::Speicher_scores() { Pending("Speicher_scores"); }
 void TForm1::score_in() { Pending("score_in"); }
 void TForm1::Game_score() { Pending("Game_score"); }
 void TForm1::edit_name() { Pending("edit_name"); }
-void TForm1::Game_options() { Pending("Game_options"); }
-void TForm1::Game_hints() { Pending("Game_hints"); }
