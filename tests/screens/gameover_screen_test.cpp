@@ -171,18 +171,21 @@ TEST_F(GameOver, TheShipOfALonePlayerLostInABonusLevelExplodesOnce) {
   EXPECT_EQ(Count<texplosion>(), 0);
 }
 
-TEST_F(GameOver, AnUndrawnTickCountsDownButNeverLeaves) {
+TEST_F(GameOver, AnUndrawnTickCountsDownButLeavesOnlyOnADrawnOne) {
   EnterGameOver(kSpace3);
   form().DXDraw.FinalizeDisplay();  // the timer stops with it: the handler is run by hand
   screen_timer = 2;
   scroll_pos = 100;
   bonus_spawned = 7;
-  host.Key(kEscape, true);
   for (int i = 0; i < 4; ++i) form().Game_over();
   EXPECT_EQ(screen_timer, -2);
   EXPECT_EQ(scroll_pos, 92);
   EXPECT_EQ(bonus_spawned, 0);
   EXPECT_EQ(game_state, state_game_over);
+  // The zero was passed undrawn: the next drawn tick goes.
+  form().DXDraw.InitializeDisplay();
+  form().Game_over();
+  EXPECT_EQ(game_state, state_name_entry);
 }
 
 class GameOverWeather : public GameOver {
