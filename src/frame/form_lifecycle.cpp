@@ -77,6 +77,7 @@ void TForm1::FormCreate(TObject*) {
   app_dir = DirectoryOf(Application.ExecutablePath);
   load_grafix();
   choice_pos = 0;
+  Lade_scores();
   loadini();
   // 9 .. 11
   DXDraw.Options = MapDisplayOptions(DXDraw.Options);

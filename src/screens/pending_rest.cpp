@@ -15,8 +15,3 @@ void TForm1::game_bonus3() { Pending("game_bonus3"); }
 void TForm1::Game_over() { Pending("Game_over"); }
 void TForm1::Game_code() { Pending("Game_code"); }
 int32_t TForm1::strint(const std::string&) { Pending("strint"); }
-void TForm1::Lade_scores() { Pending("Lade_scores"); }
-void TForm1::Speicher_scores() { Pending("Speicher_scores"); }
-void TForm1::score_in() { Pending("score_in"); }
-void TForm1::Game_score() { Pending("Game_score"); }
-void TForm1::edit_name() { Pending("edit_name"); }

@@ -1,0 +1,99 @@
+// The high-score file "Dravost.HSC": the 20 table rows of 28 bytes as one record of 560 bytes,
+// integers little-endian, no header. Bytes past the record are ignored.
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "frame/form.h"
+#include "frame/globals.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "screens/score_table.h"
+
+namespace {
+
+constexpr size_t kEntrySize = 28;
+constexpr size_t kRecordSize = kEntrySize * 20;
+using TScoreRecord = std::array<uint8_t, kRecordSize>;
+
+std::string score_file_path() { return platform::NativePath(app_dir + "Dravost.HSC"); }
+
+[[noreturn]] void raise_io_error(const std::string& what, const std::string& path, int error) {
+  throw platform::EInOutError(what + " high-score file " + path + ": " + std::strerror(error));
+}
+
+void decode(const TScoreRecord& record, std::array<TScoreEntry, 20>& table) {
+  for (size_t i = 0; i < table.size(); ++i) {
+    const uint8_t* b = record.data() + kEntrySize * i;
+    TScoreEntry& e = table[i];
+    e.score = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                   static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+    std::memcpy(e.name.data(), b + 4, e.name.size());
+    e.difficulty = b[24];
+    e.levels = b[25];
+    e.spare = {b[26], b[27]};
+  }
+}
+
+TScoreRecord encode(const std::array<TScoreEntry, 20>& table) {
+  TScoreRecord record{};
+  for (size_t i = 0; i < table.size(); ++i) {
+    uint8_t* b = record.data() + kEntrySize * i;
+    const TScoreEntry& e = table[i];
+    const auto score = static_cast<uint32_t>(e.score);
+    for (int k = 0; k < 4; ++k) b[k] = static_cast<uint8_t>(score >> (8 * k));
+    std::memcpy(b + 4, e.name.data(), e.name.size());
+    b[24] = e.difficulty;
+    b[25] = e.levels;
+    b[26] = e.spare[0];
+    b[27] = e.spare[1];
+  }
+  return record;
+}
+
+}  // namespace
+
+void TForm1::Lade_scores() {
+  const std::string path = score_file_path();
+  // Opened for reading and writing, as the game's record files always were: a file the game
+  // could not write back fails here already.
+  FILE* file = std::fopen(path.c_str(), "r+b");
+  if (!file) raise_io_error("cannot open", path, errno);
+  TScoreRecord record;
+  const size_t got = std::fread(record.data(), 1, record.size(), file);
+  const int error = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (error != 0) raise_io_error("cannot read", path, error);
+  if (got != record.size()) {
+    throw platform::EInOutError("high-score file " + path + " is shorter than " + std::to_string(kRecordSize) +
+                                " bytes");
+  }
+  decode(record, score_table);
+  rebuild_score_names();
+}
+
+void TForm1::Speicher_scores() {
+  // The new table goes into a file beside the old one and replaces it only once it is whole,
+  // so a failed write leaves the previous table in place.
+  const std::string path = score_file_path();
+  const std::string temp = path + ".tmp";
+  const TScoreRecord record = encode(score_table);
+  FILE* file = std::fopen(temp.c_str(), "wb");
+  if (!file) raise_io_error("cannot create", path, errno);
+  auto fail = [&](int error) {
+    std::remove(temp.c_str());
+    raise_io_error("cannot write", path, error);
+  };
+  if (std::fwrite(record.data(), 1, record.size(), file) != record.size() || std::fflush(file) != 0 ||
+      ::fsync(::fileno(file)) != 0) {
+    const int error = errno;
+    std::fclose(file);
+    fail(error);
+  }
+  if (std::fclose(file) != 0) fail(errno);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+}
