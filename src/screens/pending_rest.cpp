@@ -12,6 +12,3 @@ namespace {
 void TForm1::game_bonus() { Pending("game_bonus"); }
 void TForm1::game_bonus2() { Pending("game_bonus2"); }
 void TForm1::game_bonus3() { Pending("game_bonus3"); }
-void TForm1::Game_over() { Pending("Game_over"); }
-void TForm1::Game_code() { Pending("Game_code"); }
-int32_t TForm1::strint(const std::string&) { Pending("strint"); }
