@@ -10,6 +10,7 @@
 #include "frame/particles.h"
 #include "frame/effects.h"
 #include "platform/input.h"
+#include "play/bonus3_sprites.h"
 #include "play/level_frame.h"
 #include "screens/space_weather.h"
 
@@ -106,8 +107,8 @@ void start_bonus(TForm1& f, uint8_t kind) {
       f.bonus_start();
       intro_timer = 150;
       screen_timer = 2150;
-      // Bonus level 3 is not built yet: its two trigger buttons (kind 0 at (250, 500), kind 1 at
-      // (500, 500), children of RootSprite) join here with their sprite class.
+      platform::NewSprite<tbutton>(RootSprite, uint8_t(0), 250.0L, 500.0L);
+      platform::NewSprite<tbutton>(RootSprite, uint8_t(1), 500.0L, 500.0L);
       prev_state = state_bonus3;
       game_state = state_bonus3;
       break;

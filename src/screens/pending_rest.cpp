@@ -11,4 +11,3 @@ namespace {
 
 void TForm1::game_bonus() { Pending("game_bonus"); }
 void TForm1::game_bonus2() { Pending("game_bonus2"); }
-void TForm1::game_bonus3() { Pending("game_bonus3"); }
