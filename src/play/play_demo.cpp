@@ -143,6 +143,8 @@ void TForm1::Game_demo2() {
     play_wav(wav_level_exit, 0);
     player1.fly_out = 1;
   }
-  if (screen_timer == 0) time_out(*this);
+  // A 0 passed on an undrawn tick still ends the demo on the next drawn one; the exit flight
+  // keeps to its exact tick.
+  if (screen_timer <= 0) time_out(*this);
   if (left) player1.fly_out = 0;
 }

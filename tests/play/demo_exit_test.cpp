@@ -105,15 +105,26 @@ TEST_F(DemoExit, TheExitFlightAtFortyAndTheTimeOutAtZero) {
   EXPECT_EQ(Plays(wav_level_exit), 1);
 }
 
-TEST_F(DemoExit, TimesPassedOnTicksNotDrawnDoNotCountLater) {
-  // As if the display had not been ready on the ticks of 40 and 0.
-  for (const int32_t timer : {40, 0}) {
-    screen_timer = timer;
-    RunTicks(1);
-    EXPECT_EQ(game_state, state_demo2);
-    EXPECT_EQ(player1.fly_out, 0);
-    EXPECT_EQ(Plays(wav_level_exit), 0);
-  }
+TEST_F(DemoExit, OnAnUndrawnTickTheExitFlightIsMissedButTheTimeOutComesLater) {
+  form().DXDraw.FinalizeDisplay();  // the timer stops with it: the handler is run by hand
+  screen_timer = 41;
+  form().Game_demo2();
+  form().DXDraw.InitializeDisplay();
+  form().Game_demo2();
+  EXPECT_EQ(screen_timer, 39);
+  EXPECT_EQ(player1.fly_out, 0);
+  EXPECT_EQ(Plays(wav_level_exit), 0);
+
+  form().DXDraw.FinalizeDisplay();
+  screen_timer = 1;
+  form().Game_demo2();
+  EXPECT_EQ(screen_timer, 0);
+  EXPECT_EQ(game_state, state_demo2);
+  form().DXDraw.InitializeDisplay();
+  form().Game_demo2();
+  EXPECT_EQ(game_state, state_menu);
+  EXPECT_EQ(prev_state, state_demo2);
+  EXPECT_EQ(intro_timer, 50);
 }
 
 TEST_F(DemoExit, AKeyOnTheExitFlightsTickStillPlaysItsSound) {
