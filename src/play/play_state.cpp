@@ -19,6 +19,9 @@ int32_t bonus_kills;
 uint8_t superbonus;
 uint8_t bonus_lost;
 uint8_t flight_pattern;
+int32_t flight_left;
+uint8_t flight_shape;
+uint8_t bonus_waves, bonus_wave_size, bonus_waves_sent;
 
 int32_t spawn_first, spawn_last;
 int32_t swarm_a_left, swarm_a_x, swarm_a_dx, swarm_a_to_kill, swarm_a_alive;

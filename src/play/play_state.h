@@ -32,6 +32,11 @@ extern int32_t bonus_kills;
 extern uint8_t superbonus;
 extern uint8_t bonus_lost;
 extern uint8_t flight_pattern;  // the movement pattern of monster rows that name pattern 255
+// Bonus level 2: enemies still to come in the current flight and its shape (0..5), the number
+// of swarm waves, the members per swarm and the swarms started so far.
+extern int32_t flight_left;
+extern uint8_t flight_shape;
+extern uint8_t bonus_waves, bonus_wave_size, bonus_waves_sent;
 
 // The spawn-table scan.
 extern int32_t spawn_first, spawn_last;

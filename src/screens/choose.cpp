@@ -14,9 +14,6 @@
 #include "play/level_frame.h"
 #include "screens/space_weather.h"
 
-int32_t flight_left;
-uint8_t bonus_waves, bonus_wave_size, bonus_waves_sent;
-
 TChooseColumns choose_columns(uint8_t space, uint8_t earth, uint8_t offer) {
   TChooseColumns open;
   // Space missions 6 to 8 need one earth mission done, 9 and 10 need two.

@@ -1,5 +1,4 @@
-// The mission choice: which of its three columns are open, and the values of bonus level 2 that
-// it sets up before that level's own code takes them over.
+// The mission choice: which of its three columns are open.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +11,3 @@ struct TChooseColumns {
 
 // The columns open for `space` and `earth` missions started and the bonus offer.
 TChooseColumns choose_columns(uint8_t space, uint8_t earth, uint8_t offer);
-
-// Bonus level 2: enemies left in the current flight, the number of swarm waves, the members per
-// swarm and the swarms started so far.
-extern int32_t flight_left;
-extern uint8_t bonus_waves, bonus_wave_size, bonus_waves_sent;
