@@ -81,7 +81,7 @@ class THeadlessHost : public THost {
   void ShowError(const std::string& message) override { errors.push_back(message); }
 
   // Presses or releases a key by its virtual-key code.
-  void Key(uint8_t vk, bool down) { keys.SetKey(vk, down); }
+  void Key(uint8_t vk, bool down) { keys.SetKey(vk, down, now_ms); }
 };
 
 // Writes width x height RGB565 pixels as a PNG file; false when the file cannot be written.

@@ -8,6 +8,8 @@ namespace platform {
 
 bool TDXInput::DeviceDown(int state, bool& pressed) {
   THost& host = CurrentHost();
+  const uint64_t now = host.NowMs();
+  auto recent = [now](uint64_t at) { return now - at <= kRecentPressMs; };
   bool down = false;
   pressed = false;
   if (Keyboard.Enabled && Keyboard.BindInputStates) {
@@ -15,7 +17,7 @@ bool TDXInput::DeviceDown(int state, bool& pressed) {
     for (uint8_t vk : Keyboard.Assigns[state]) {
       if (vk == 0) continue;
       down |= keys.Down(vk);
-      pressed |= keys.Presses(vk) != key_presses_seen_[vk];
+      pressed |= keys.Presses(vk) != key_presses_seen_[vk] && recent(keys.LastPressMs(vk));
     }
   }
   if (Joystick.Enabled && Joystick.BindInputStates) {
@@ -31,7 +33,7 @@ bool TDXInput::DeviceDown(int state, bool& pressed) {
         default: {
           const int b = state - isButton1;
           down |= (js.buttons >> b) & 1u;
-          pressed |= js.presses[size_t(b)] != button_presses_seen_[size_t(b)];
+          pressed |= js.presses[size_t(b)] != button_presses_seen_[size_t(b)] && recent(js.last_press_ms[size_t(b)]);
         }
       }
     }

@@ -4,11 +4,12 @@
 
 namespace platform {
 
-void TKeyState::SetKey(uint8_t vk, bool down) {
+void TKeyState::SetKey(uint8_t vk, bool down, uint64_t now_ms) {
   if (vk == 0) return;
   if (down) {
     if (holders_[vk] < 255) ++holders_[vk];
     ++presses_[vk];
+    last_press_ms_[vk] = now_ms;
   } else if (holders_[vk] > 0) {
     --holders_[vk];
   }

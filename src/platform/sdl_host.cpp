@@ -113,15 +113,18 @@ class TSdlHost : public THost {
         case SDL_KEYUP: {
           if (e.key.repeat) break;
           const TVirtualKeys v = VirtualKeysOf(e.key.keysym.scancode);
-          keys_.SetKey(v.primary, e.type == SDL_KEYDOWN);
-          keys_.SetKey(v.secondary, e.type == SDL_KEYDOWN);
+          keys_.SetKey(v.primary, e.type == SDL_KEYDOWN, SDL_GetTicks64());
+          keys_.SetKey(v.secondary, e.type == SDL_KEYDOWN, SDL_GetTicks64());
           break;
         }
         case SDL_JOYDEVICEADDED: AddJoystick(e.jdevice.which); break;
         case SDL_JOYDEVICEREMOVED: RemoveJoystick(e.jdevice.which); break;
         case SDL_JOYBUTTONDOWN: {
           auto it = sticks_.find(e.jbutton.which);
-          if (it != sticks_.end() && e.jbutton.button < 32) ++it->second.presses[e.jbutton.button];
+          if (it != sticks_.end() && e.jbutton.button < 32) {
+            ++it->second.presses[e.jbutton.button];
+            it->second.last_press_ms[e.jbutton.button] = SDL_GetTicks64();
+          }
           break;
         }
         default: break;
@@ -167,6 +170,7 @@ class TSdlHost : public THost {
     for (int b = 0; b < buttons; ++b)
       if (SDL_JoystickGetButton(js, b)) s.buttons |= 1u << b;
     s.presses = it->second.presses;
+    s.last_press_ms = it->second.last_press_ms;
     return s;
   }
 
@@ -180,6 +184,7 @@ class TSdlHost : public THost {
   struct Stick {
     SDL_Joystick* handle = nullptr;
     std::array<uint32_t, 32> presses{};
+    std::array<uint64_t, 32> last_press_ms{};
   };
 
   void AddJoystick(int device_index) {

@@ -15,11 +15,7 @@ namespace {
 constexpr uint8_t kNoKey = 43, kEnter = 94, kDelete = 176;
 constexpr int32_t kNameLength = 20;
 
-void go_to_table(TForm1& f) {
-  // The players' components are not read while names are typed: bring them up to date, so that a
-  // blank or letter typed on a player's key does not reach the table as a fresh press.
-  f.DXInput1.PollInput();
-  f.DXInput2.PollInput();
+void go_to_table() {
   in_space = 0;
   intro_timer = 100;
   screen_timer = 600;
@@ -77,7 +73,7 @@ void confirm_name(TForm1& f) {
   f.DXInput3.Remove(platform::TDXInputState(input_button3));
   f.score_in();
   if (two_players != 1) {
-    go_to_table(f);
+    go_to_table();
   } else {
     // The overlay between the turns tells the next player's result.
     active_player += 1;
@@ -88,7 +84,7 @@ void confirm_name(TForm1& f) {
     intro_timer = 150;
   }
   player1.name.fill('\0');
-  if (two_players == 1 && active_player == 3) go_to_table(f);
+  if (two_players == 1 && active_player == 3) go_to_table();
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ void TForm1::edit_name() {
   // Tested before the display, so the screen ends on every tick nobody has a turn.
   const uint8_t turn = player_with_turn();
   if (turn == 0) {
-    go_to_table(*this);
+    go_to_table();
     return;
   }
   active_player = turn;

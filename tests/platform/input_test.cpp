@@ -57,6 +57,20 @@ TEST_F(Input, ATapBetweenTwoPollsCountsOnce) {
   EXPECT_FALSE(in.Has(isButton1));
 }
 
+TEST_F(Input, APressFromLongAgoIsNotSeenByAComponentPolledLater) {
+  // A key typed and released while this component was not being polled (another screen read
+  // only the menu keys) is no fresh press when polling starts again.
+  host.Key(32, true);
+  host.Key(32, false);
+  host.now_ms += 1000;
+  in.PollInput();
+  EXPECT_FALSE(in.Has(isButton1));
+  host.Key(32, true);  // a key that is down now is, whenever it went down
+  host.now_ms += 1000;
+  in.PollInput();
+  EXPECT_TRUE(in.Has(isButton1));
+}
+
 TEST_F(Input, ReleaseAndPressAgainBetweenPollsIsANewPress) {
   host.Key(32, true);
   in.PollInput();
