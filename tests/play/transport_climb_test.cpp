@@ -10,7 +10,7 @@ using namespace transport_test;
 
 namespace {
 
-class Climb : public Bonus3 {
+class TransportClimb : public Bonus3 {
  protected:
   void SetUp() override {
     Bonus3::SetUp();
@@ -30,7 +30,7 @@ class Climb : public Bonus3 {
 
 }  // namespace
 
-TEST_F(Climb, ItStartsAtTheBottomStraightAndWhole) {
+TEST_F(TransportClimb, ItStartsAtTheBottomStraightAndWhole) {
   steering = -2;
   const ttransporter& t = NewTransporter();
   EXPECT_EQ(steering, 0);
@@ -47,7 +47,7 @@ TEST_F(Climb, ItStartsAtTheBottomStraightAndWhole) {
 
 // Half a pixel a move for 100 moves, a fifth up to move 1101, then half again: above the top on
 // the 1801st move and not before.
-TEST_F(Climb, ItClimbsFastSlowFastAndArrivesOnItsMove1801) {
+TEST_F(TransportClimb, ItClimbsFastSlowFastAndArrivesOnItsMove1801) {
   ttransporter& t = NewTransporter();
   for (int move = 1; move <= 1801; ++move) {
     t.MoveSelf(24000);
@@ -67,7 +67,7 @@ TEST_F(Climb, ItClimbsFastSlowFastAndArrivesOnItsMove1801) {
   EXPECT_EQ(game_state, state_choose);
 }
 
-TEST_F(Climb, ItComesAt1900AndArrivesWhenTheBonusTimeReads1) {
+TEST_F(TransportClimb, ItComesAt1900AndArrivesWhenTheBonusTimeReads1) {
   ASSERT_EQ(screen_timer, 2000);
   while (screen_timer > 1901) ClearSkiesTick();
   ClearSkiesTick();
@@ -87,7 +87,7 @@ TEST_F(Climb, ItComesAt1900AndArrivesWhenTheBonusTimeReads1) {
 
 // The arrival ends the level for every player in play, as the countdown's end does, but leaves
 // screen_timer as it is.
-TEST_F(Climb, TheArrivalPaysEveryPlayerInPlayAndLeavesForTheChoice) {
+TEST_F(TransportClimb, TheArrivalPaysEveryPlayerInPlayAndLeavesForTheChoice) {
   struct Case {
     uint8_t two, dead1, dead2;
     int32_t score1, credit1, score2, credit2;  // gains
@@ -129,7 +129,7 @@ TEST_F(Climb, TheArrivalPaysEveryPlayerInPlayAndLeavesForTheChoice) {
   }
 }
 
-TEST_F(Climb, AnArrivalOnTheGameOverScreenChangesNothing) {
+TEST_F(TransportClimb, AnArrivalOnTheGameOverScreenChangesNothing) {
   ttransporter& t = NewTransporter();
   t.Y = 0.3;
   t.age = 1700;

@@ -14,7 +14,7 @@ using namespace transport_test;
 
 namespace {
 
-class Damage : public Bonus3 {
+class TransportDamage : public Bonus3 {
  protected:
   void SetUp() override {
     Bonus3::SetUp();
@@ -58,7 +58,7 @@ class Damage : public Bonus3 {
 
 // Each tick of contact costs the transporter 5 and the enemy 3: it survives 11 such ticks and is
 // lost on the 12th, which ends the level without the superbonus.
-TEST_F(Damage, AnEnemyThatStaysOnItDestroysItOnTheTwelfthTick) {
+TEST_F(TransportDamage, AnEnemyThatStaysOnItDestroysItOnTheTwelfthTick) {
   auto enemy = NewEnemy(100);
   bonus_offer = 1;
   superbonus = 1;
@@ -89,7 +89,7 @@ TEST_F(Damage, AnEnemyThatStaysOnItDestroysItOnTheTwelfthTick) {
   EXPECT_EQ(player1.score, 0) << "the transporter's kills and its loss pay nothing";
 }
 
-TEST_F(Damage, RammingDestroysAWeakEnemy) {
+TEST_F(TransportDamage, RammingDestroysAWeakEnemy) {
   auto enemy = NewEnemy(3);
   CentreOn(*enemy, *transporter);
   RunTicks(1);
@@ -99,7 +99,7 @@ TEST_F(Damage, RammingDestroysAWeakEnemy) {
   EXPECT_EQ(player1.credit, 0);
 }
 
-TEST_F(Damage, EnemyShotsHurtItAndGoPlayersShotsPassThrough) {
+TEST_F(TransportDamage, EnemyShotsHurtItAndGoPlayersShotsPassThrough) {
   struct Case {
     uint8_t kind, owner;
     int32_t energy;
@@ -132,7 +132,7 @@ TEST_F(Damage, EnemyShotsHurtItAndGoPlayersShotsPassThrough) {
 
 // On the game-over screen the sprites still move: the lost transporter clears the offer and the
 // superbonus but changes no screen.
-TEST_F(Damage, ALossOnTheGameOverScreenOnlyClearsTheOutcome) {
+TEST_F(TransportDamage, ALossOnTheGameOverScreenOnlyClearsTheOutcome) {
   auto enemy = NewEnemy(100);
   CentreOn(*enemy, *transporter);
   transporter->Y -= 0.5;

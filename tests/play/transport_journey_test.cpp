@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint8_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32;
 
-class Journey : public Bonus3 {
+class TransportJourney : public Bonus3 {
  protected:
   void Tap(uint8_t vk) {
     host.Key(vk, true);
@@ -46,7 +46,7 @@ class Journey : public Bonus3 {
 
 }  // namespace
 
-TEST_F(Journey, FromTheChoiceThroughTheTriggersAndTheClimbToTheSuperbonus) {
+TEST_F(TransportJourney, FromTheChoiceThroughTheTriggersAndTheClimbToTheSuperbonus) {
   two_players = 0;
   form().Game_Start();
   space_area = 5;

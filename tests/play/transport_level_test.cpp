@@ -13,7 +13,7 @@ using test::rng::Draw;
 
 namespace {
 
-class Level : public Bonus3 {
+class TransportLevel : public Bonus3 {
  protected:
   void SetUp() override {
     Bonus3::SetUp();
@@ -38,7 +38,7 @@ void SkipStar(uint32_t& seed) {
 
 }  // namespace
 
-TEST_F(Level, EveryTickCountsTheShieldsTheGaugesAndTheTimeAndReseedsFromTheClock) {
+TEST_F(TransportLevel, EveryTickCountsTheShieldsTheGaugesAndTheTimeAndReseedsFromTheClock) {
   for (uint8_t two : {0, 1}) {
     SCOPED_TRACE(int(two));
     Start(two);
@@ -78,7 +78,7 @@ TEST_F(Level, EveryTickCountsTheShieldsTheGaugesAndTheTimeAndReseedsFromTheClock
 
 // Enemies come every 180 and 250 ticks while the countdown is above 450; their draws follow the
 // star's: kind, x, then the sinking speed of the large ones.
-TEST_F(Level, EnemiesComeWithTheirDrawsInOrderUntilTheLast450Ticks) {
+TEST_F(TransportLevel, EnemiesComeWithTheirDrawsInOrderUntilTheLast450Ticks) {
   struct Case {
     int32_t timer;  // after the tick's countdown
     int32_t tick;
@@ -122,7 +122,7 @@ TEST_F(Level, EnemiesComeWithTheirDrawsInOrderUntilTheLast450Ticks) {
   }
 }
 
-TEST_F(Level, TheTransporterComesOnlyOnTheTickThatCountsTo1900) {
+TEST_F(TransportLevel, TheTransporterComesOnlyOnTheTickThatCountsTo1900) {
   for (int32_t before : {1902, 1901, 1900}) {
     Start();
     screen_timer = before;
@@ -134,7 +134,7 @@ TEST_F(Level, TheTransporterComesOnlyOnTheTickThatCountsTo1900) {
 
 // An undrawn tick runs only the counters: nothing moves, comes or ends. The countdown that passed 0
 // meanwhile ends the level on the next drawn tick.
-TEST_F(Level, AnUndrawnTickOnlyCountsAndAMissedEndComesOnTheNextDrawnTick) {
+TEST_F(TransportLevel, AnUndrawnTickOnlyCountsAndAMissedEndComesOnTheNextDrawnTick) {
   screen_timer = 1901;
   tick_count = 4500;
   player1.shield_time = 3;
@@ -165,7 +165,7 @@ TEST_F(Level, AnUndrawnTickOnlyCountsAndAMissedEndComesOnTheNextDrawnTick) {
   EXPECT_EQ(screen_timer, 850);
 }
 
-TEST_F(Level, TheCountdownWinsTheSuperbonus) {
+TEST_F(TransportLevel, TheCountdownWinsTheSuperbonus) {
   struct Case {
     uint8_t two, dead1;
     bool paid1, paid2;
@@ -198,7 +198,7 @@ TEST_F(Level, TheCountdownWinsTheSuperbonus) {
 
 // The game over only switches the screen: it neither explodes ships nor marks players out. (In a
 // two-player game a ship without energy goes out by its own step.)
-TEST_F(Level, QuitOrNoEnergyLeftEndsTheGame) {
+TEST_F(TransportLevel, QuitOrNoEnergyLeftEndsTheGame) {
   struct Case {
     const char* what;
     uint8_t two;
@@ -247,7 +247,7 @@ TEST_F(Level, QuitOrNoEnergyLeftEndsTheGame) {
   }
 }
 
-TEST_F(Level, PauseWaitsForAFreshPressAndNothingMovesMeanwhile) {
+TEST_F(TransportLevel, PauseWaitsForAFreshPressAndNothingMovesMeanwhile) {
   screen_timer = 1000;
   tick_count = 1001;
   RunTicks(1);

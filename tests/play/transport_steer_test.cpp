@@ -12,7 +12,7 @@ using screens_test::Shows;
 
 namespace {
 
-class Steering : public Bonus3 {
+class TransportSteering : public Bonus3 {
  protected:
   void SetUp() override {
     Bonus3::SetUp();
@@ -24,7 +24,7 @@ class Steering : public Bonus3 {
 
 }  // namespace
 
-TEST_F(Steering, TheMissionChoiceMakesBothTriggersAfterTheShips) {
+TEST_F(TransportSteering, TheMissionChoiceMakesBothTriggersAfterTheShips) {
   const auto buttons = All<tbutton>();
   ASSERT_EQ(buttons.size(), 2u);
   struct Want {
@@ -50,7 +50,7 @@ TEST_F(Steering, TheMissionChoiceMakesBothTriggersAfterTheShips) {
 
 // From steering 0 a ship held on a trigger needs three steps, on the next three ticks that are
 // multiples of ten after its first touch; the transporter then drifts a pixel a tick.
-TEST_F(Steering, AShipHeldOnATriggerStepsTheSteeringToItsLimit) {
+TEST_F(TransportSteering, AShipHeldOnATriggerStepsTheSteeringToItsLimit) {
   struct Case {
     uint8_t kind;
     int32_t first_touch;  // tick_count of the first tick with the ship on the trigger
@@ -89,7 +89,7 @@ TEST_F(Steering, AShipHeldOnATriggerStepsTheSteeringToItsLimit) {
   }
 }
 
-TEST_F(Steering, ShipsOnBothTriggersCancelOut) {
+TEST_F(TransportSteering, ShipsOnBothTriggersCancelOut) {
   Start(1);
   screen_timer = 400;
   ttransporter& t = NewTransporter();
@@ -111,7 +111,7 @@ TEST_F(Steering, ShipsOnBothTriggersCancelOut) {
   EXPECT_EQ(steering, 1);
 }
 
-TEST_F(Steering, OnlyShipsPressATrigger) {
+TEST_F(TransportSteering, OnlyShipsPressATrigger) {
   spawn_kind = 1;
   spawn_x = 0;
   spawn_y = 0;
@@ -126,7 +126,7 @@ TEST_F(Steering, OnlyShipsPressATrigger) {
 }
 
 // The drift is steering div 3, then steering towards an edge the transporter is beyond is reset.
-TEST_F(Steering, DriftAndTheResetAtTheEdges) {
+TEST_F(TransportSteering, DriftAndTheResetAtTheEdges) {
   struct Case {
     double x;
     int32_t s;
@@ -150,7 +150,7 @@ TEST_F(Steering, DriftAndTheResetAtTheEdges) {
   }
 }
 
-TEST_F(Steering, TheTransporterShowsItsSteering) {
+TEST_F(TransportSteering, TheTransporterShowsItsSteering) {
   ttransporter& t = NewTransporter();
   t.X = 300.5;  // drawn at whole pixels, halves to even
   t.Y = 201.5;
@@ -174,7 +174,7 @@ TEST_F(Steering, TheTransporterShowsItsSteering) {
   }
 }
 
-TEST_F(Steering, ATriggerShowsWhetherItIsPressed) {
+TEST_F(TransportSteering, ATriggerShowsWhetherItIsPressed) {
   for (uint8_t kind : {0, 1}) {
     tbutton& b = *Trigger(kind);
     anim_frame = 5;
