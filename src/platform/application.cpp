@@ -68,6 +68,14 @@ void TApplication::Shutdown() {
   host_->DestroyWindow();
 }
 
+void TApplication::Reset() {
+  Shutdown();
+  form_.reset();
+  close_requested_ = false;
+  shut_down_ = false;
+  host_ = nullptr;
+}
+
 void TApplication::RunApplication() {
   host_->ShowWindow();
   while (!close_requested_) {

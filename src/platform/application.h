@@ -52,6 +52,9 @@ class TApplication {
   void Shutdown();
 
   TForm* MainForm() const { return form_.get(); }
+  // Back to the state before InitializeApplication, for a program (a test) that runs the game
+  // more than once in one process; the main form must be gone.
+  void Reset();
   // Runs f; an exception escaping it is reported and swallowed. Returns whether f completed.
   bool Guarded(const std::function<void()>& f);
   void HandleException(const std::exception& e);

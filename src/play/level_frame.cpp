@@ -49,25 +49,22 @@ void draw_boss_bar(TForm1& f) {
   f.DXDraw.BackBuffer().FillRectangle({352, 35, static_cast<int>(352 + w), 47}, 0);
 }
 
-namespace {
-
-// One weather particle falling from above the screen; the draws come in the order x, speed, kind.
-void emit_falling(uint8_t first_kind) {
+void emit_falling(int chance, uint8_t first_kind) {
+  if (RandomBelow(chance) != 0) return;
   const int32_t x = RandomBelow(700);
   const int32_t vy = 2 + RandomBelow(2);
   const int32_t kind = first_kind + RandomBelow(7);
   particles->emit(static_cast<uint8_t>(kind), x, -100, 0, vy);
 }
 
-}  // namespace
+void emit_space_weather(int chance) {
+  emit_falling(chance, particle_lava);
+  emit_falling(chance, particle_space);
+}
 
 void emit_weather(int chance) {
-  if (in_space != 1) {
-    if (RandomBelow(chance) == 0) emit_falling(particle_cloud);
-    return;
-  }
-  if (RandomBelow(chance) == 0) emit_falling(particle_lava);
-  if (RandomBelow(chance) == 0) emit_falling(particle_space);
+  if (in_space != 1) emit_falling(chance, particle_cloud);
+  else emit_space_weather(chance);
 }
 
 void emit_damage_smoke(TForm1& f, const TPlayerRec& p, int alarm_period) {

@@ -17,6 +17,11 @@ void draw_level_background(TForm1& f);
 void draw_debug_texts(TForm1& f);
 // The boss bar, below scroll_pos 320 while the boss has energy: it empties from its left end.
 void draw_boss_bar(TForm1& f);
+// One weather particle of the seven kinds from first_kind on, falling from above the screen, with
+// a chance of 1 in `chance`; the draws come in the order chance, x, speed, kind.
+void emit_falling(int chance, uint8_t first_kind);
+// A lava particle, then a space particle, each with a chance of 1 in `chance`.
+void emit_space_weather(int chance);
 // Clouds on earth, lava and space particles in space, each with a chance of 1 in `chance`.
 void emit_weather(int chance);
 // Smoke at the ship of a player in play whose energy is low, and the alarm on every scroll_pos

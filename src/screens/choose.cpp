@@ -12,7 +12,6 @@
 #include "platform/input.h"
 #include "play/bonus3_sprites.h"
 #include "play/level_frame.h"
-#include "screens/space_weather.h"
 
 TChooseColumns choose_columns(uint8_t space, uint8_t earth, uint8_t offer) {
   TChooseColumns open;

@@ -9,7 +9,6 @@
 #include "platform/trig.h"
 #include "play/level_frame.h"
 #include "screens/continue_code.h"
-#include "screens/space_weather.h"
 
 namespace {
 

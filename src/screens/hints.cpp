@@ -7,7 +7,6 @@
 #include "platform/input.h"
 #include "play/level_frame.h"
 #include "screens/hint_pages.h"
-#include "screens/space_weather.h"
 
 namespace {
 

@@ -71,16 +71,6 @@ void draw_menu(TForm1& f) {
   }
 }
 
-// A cloud falling from above the screen, with a chance of 1 in `chance`; the draws come in the
-// order chance, x, speed, kind.
-void emit_cloud(int chance) {
-  if (RandomBelow(chance) != 0) return;
-  const int32_t x = RandomBelow(700);
-  const int32_t vy = 2 + RandomBelow(2);
-  const int32_t kind = particle_cloud + RandomBelow(7);
-  particles->emit(static_cast<uint8_t>(kind), x, -100, 0, vy);
-}
-
 bool menu_key(TForm1& f, int state) { return f.DXInput3.Has(platform::TDXInputState(state)); }
 
 void remove_from_all(TForm1& f, int state) {
@@ -150,7 +140,7 @@ void TForm1::Game_menu() {
   draw_menu(*this);
   draw_debug_texts(*this);
   if (use3d) {
-    emit_cloud(100 - 20 * detail);
+    emit_falling(100 - 20 * detail, particle_cloud);
     draw_3d();
   }
   present_frame(*this);

@@ -37,16 +37,6 @@ void draw_table(TForm1& f) {
   }
 }
 
-// A cloud falling from above the screen, with a chance of 1 in `chance`; the draws come in the
-// order chance, x, speed, kind.
-void emit_cloud(int chance) {
-  if (RandomBelow(chance) != 0) return;
-  const int32_t x = RandomBelow(700);
-  const int32_t vy = 2 + RandomBelow(2);
-  const int32_t kind = particle_cloud + RandomBelow(7);
-  particles->emit(static_cast<uint8_t>(kind), x, -100, 0, vy);
-}
-
 bool leaving(TForm1& f) {
   return f.DXInput3.Has(platform::TDXInputState(input_button2)) || f.P1FIRE1() || f.P2FIRE1() ||
          screen_timer <= 0;
@@ -63,7 +53,7 @@ void TForm1::Game_score() {
   draw_earth_backdrop(*this);
   draw_table(*this);
   if (use3d) {
-    emit_cloud(100 - 20 * detail);
+    emit_falling(100 - 20 * detail, particle_cloud);
     draw_3d();
   }
   present_frame(*this);

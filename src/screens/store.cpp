@@ -9,7 +9,6 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "play/level_frame.h"
-#include "screens/space_weather.h"
 #include "screens/store_table.h"
 
 using platform::RandomBelow;

@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "play/in_play.h"
 #include "play/level_frame.h"
-#include "screens/space_weather.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "frame/particles.h"
 #include "picture_probe.h"
 #include "platform/random.h"
-#include "screens/space_weather.h"
+#include "play/level_frame.h"
 
 using namespace screens_test;
 

@@ -23,12 +23,14 @@ GameFixture::GameFixture() {
   dir = fs::temp_directory_path() /
         ("dravost-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(rd()));
   fs::create_directories(dir);
+  platform::Application.Reset();  // a test program may run many tests in one process
   platform::Application.ExecutablePath = (dir / "dravost").string();
   platform::Application.InitializeApplication(host);
 }
 
 GameFixture::~GameFixture() {
   if (started_) platform::Application.Shutdown();
+  platform::Application.Reset();
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
