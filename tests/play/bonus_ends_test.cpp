@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bonus_fixture.h"
+#include "pause_script.h"
 #include "platform/application.h"
 #include "play/explosion.h"
 #include "play/star.h"
@@ -164,21 +165,13 @@ TEST_F(Ends, PauseWaitsForAFreshPressOfThePauseKey) {
     StartLevel(state);
     RunTicks(1);
     wanted_track = 0;
-    int paused_pumps = 0;
-    int32_t timer_in_pause = 0;
-    host.on_pump = [&] {
-      if (form().DXTimer.Enabled) return;
-      ++paused_pumps;
-      timer_in_pause = screen_timer;
-      if (paused_pumps == 3) host.Key(kPause, false);
-      if (paused_pumps == 6) host.Key(kPause, true);
-    };
+    test::PauseScript pause(host, form(), kPause, [] { return screen_timer; });
     const int frames = host.frames_presented;
     const int32_t timer = screen_timer;
     host.Key(kPause, true);
     RunTicks(1);
-    EXPECT_EQ(paused_pumps, 6) << "the held key does not end the pause; the new press does";
-    EXPECT_EQ(timer_in_pause, timer - 1);
+    EXPECT_EQ(pause.paused_pumps, 6) << "the held key does not end the pause; the new press does";
+    EXPECT_EQ(pause.sampled, timer - 1);
     EXPECT_EQ(screen_timer, timer - 1);
     EXPECT_EQ(host.frames_presented, frames + 2) << "the frame and the one with the word";
     EXPECT_TRUE(form().DXTimer.Enabled);
@@ -186,7 +179,7 @@ TEST_F(Ends, PauseWaitsForAFreshPressOfThePauseKey) {
     EXPECT_EQ(wanted_track, track_bonus);
     EXPECT_EQ(game_state, state);
     RunTicks(3);
-    EXPECT_EQ(paused_pumps, 6) << "the key still held does not pause again";
+    EXPECT_EQ(pause.paused_pumps, 6) << "the key still held does not pause again";
     host.on_pump = nullptr;
     host.keys.ReleaseAll();
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mission_fixture.h"
+#include "pause_script.h"
 #include "platform/application.h"
 #include "play/boss.h"
 #include "play/explosion.h"
@@ -197,21 +198,13 @@ TEST_F(Loop, PauseWaitsForAFreshPressOfThePauseKey) {
   StartMission(1);
   RunTicks(1);
   wanted_track = 0;
-  int paused_pumps = 0;
-  int scroll_in_pause = 0;
-  host.on_pump = [&] {
-    if (form().DXTimer.Enabled) return;
-    ++paused_pumps;
-    scroll_in_pause = scroll_pos;
-    if (paused_pumps == 3) host.Key(kPause, false);
-    if (paused_pumps == 6) host.Key(kPause, true);
-  };
+  test::PauseScript pause(host, form(), kPause, [] { return scroll_pos; });
   const int frames = host.frames_presented;
   const int scroll = scroll_pos;
   host.Key(kPause, true);
   RunTicks(1);
-  EXPECT_EQ(paused_pumps, 6) << "the held key does not end the pause; the new press does";
-  EXPECT_EQ(scroll_in_pause, scroll - 2);
+  EXPECT_EQ(pause.paused_pumps, 6) << "the held key does not end the pause; the new press does";
+  EXPECT_EQ(pause.sampled, scroll - 2);
   EXPECT_EQ(scroll_pos, scroll - 2);
   EXPECT_EQ(host.frames_presented, frames + 2) << "the frame and the one with the word";
   EXPECT_TRUE(form().DXTimer.Enabled);
@@ -219,7 +212,7 @@ TEST_F(Loop, PauseWaitsForAFreshPressOfThePauseKey) {
   EXPECT_EQ(wanted_track, track_space_odd);
   // The key still held from the second press does not pause again.
   RunTicks(3);
-  EXPECT_EQ(paused_pumps, 6);
+  EXPECT_EQ(pause.paused_pumps, 6);
   EXPECT_EQ(scroll_pos, scroll - 8);
 }
 

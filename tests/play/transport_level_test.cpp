@@ -7,6 +7,7 @@
 #include "play/monster.h"
 #include "play/star.h"
 #include "transport_fixture.h"
+#include "pause_script.h"
 
 using namespace transport_test;
 using test::rng::Draw;
@@ -252,21 +253,13 @@ TEST_F(TransportLevel, PauseWaitsForAFreshPressAndNothingMovesMeanwhile) {
   tick_count = 1001;
   RunTicks(1);
   wanted_track = 0;
-  int paused_pumps = 0;
-  int32_t timer_in_pause = 0;
-  host.on_pump = [&] {
-    if (form().DXTimer.Enabled) return;
-    ++paused_pumps;
-    timer_in_pause = screen_timer;
-    if (paused_pumps == 3) host.Key(kPause, false);
-    if (paused_pumps == 6) host.Key(kPause, true);
-  };
+  test::PauseScript pause(host, form(), kPause, [] { return screen_timer; });
   const int frames = host.frames_presented;
   host.Key(kPause, true);
   RunTicks(1);
   host.on_pump = nullptr;
-  EXPECT_EQ(paused_pumps, 6) << "the held key does not end the pause; the new press does";
-  EXPECT_EQ(timer_in_pause, 998);
+  EXPECT_EQ(pause.paused_pumps, 6) << "the held key does not end the pause; the new press does";
+  EXPECT_EQ(pause.sampled, 998);
   EXPECT_EQ(screen_timer, 998);
   EXPECT_EQ(host.frames_presented, frames + 2) << "the frame and the one with the word";
   EXPECT_TRUE(form().DXTimer.Enabled);
@@ -275,6 +268,6 @@ TEST_F(TransportLevel, PauseWaitsForAFreshPressAndNothingMovesMeanwhile) {
   EXPECT_EQ(game_state, state_bonus3);
   host.keys.ReleaseAll();
   RunTicks(2);
-  EXPECT_EQ(paused_pumps, 6);
+  EXPECT_EQ(pause.paused_pumps, 6);
   EXPECT_EQ(screen_timer, 996);
 }
