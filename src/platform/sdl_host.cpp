@@ -56,7 +56,10 @@ class TSdlHost : public THost {
     SDL_Rect bounds;
     SDL_GetDisplayBounds(mode.display_index, &bounds);
     if (mode.full_screen) {
+      // The window covers the display before it asks to be full screen, so the picture fills the
+      // display (letterboxed) even where no window manager honours that request.
       SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
       if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         throw EDisplayError(std::string("Cannot switch to full screen: ") + SDL_GetError());
       }
