@@ -101,7 +101,7 @@ class TForm1 : public platform::TForm, public TObject {
   void make_explosion(int32_t kind, long double x, long double y);
   void nuke(uint8_t owner);
   void clear_spriteengine();
-  // Items and pick-up rules (items.cpp).
+  // Items and pick-up rules (pickup.cpp).
   void collect_item(class TItem* item, uint8_t player);
   void check_bonus();
   void check_promo();
@@ -122,20 +122,20 @@ class TForm1 : public platform::TForm, public TObject {
   void game_geschafft();
   // Store (store.cpp).
   void Game_store();
-  // The play demo's set-up, called by the attract cycle.
-  void demo2_start();
 
   // Bonus levels and the play demo (src/play: bonus_level1.cpp, bonus_level2.cpp,
   // bonus_level3.cpp, play_demo.cpp).
+  void demo2_start();
   void game_bonus();
   void game_bonus2();
   void game_bonus3();
   void Game_demo2();
-  // Game over and the continue code (game_over.cpp, code_entry.cpp).
+  // Game over and the continue code (game_over.cpp, code_entry.cpp, continue_code.cpp).
   void Game_over();
   void Game_code();
   static int32_t strint(const std::string& s);
-  // The high-score table and file, and name entry (scores.cpp, score_file.cpp, name_entry.cpp).
+  // The high-score table and file, and name entry (score_file.cpp, score_table.cpp, scores.cpp,
+  // name_entry.cpp).
   void Lade_scores();
   void Speicher_scores();
   void score_in();
