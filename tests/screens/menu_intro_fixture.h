@@ -12,6 +12,7 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "picture_probe.h"
 #include "platform/picture_list.h"
 
 namespace menu_test {
@@ -57,22 +58,6 @@ class MenuIntroFixture : public test::GameFixture {
   }
 };
 
-// Whether `frame` shows cell `pattern` of `item` with its top-left at (x, y): every drawn pixel of
-// the cell that lies on the screen has the cell's colour, and there is at least one.
-inline bool Shows(const std::vector<uint16_t>& frame, const platform::TPictureCollectionItem& item, int x, int y,
-                  int pattern = 0) {
-  if (frame.size() != 800u * 600u) return false;
-  const platform::TSurfaceView cell = item.PatternSurface(pattern);
-  int compared = 0;
-  for (int py = 0; py < item.CellHeight(); ++py) {
-    for (int px = 0; px < item.CellWidth(); ++px) {
-      const int sx = x + px, sy = y + py;
-      if (sx < 0 || sy < 0 || sx >= 800 || sy >= 600 || !item.Opaque(pattern, px, py)) continue;
-      if (frame[size_t(sy) * 800 + size_t(sx)] != cell.At(px, py)) return false;
-      ++compared;
-    }
-  }
-  return compared > 0;
-}
+using screens_test::Shows;
 
 }  // namespace menu_test
