@@ -17,8 +17,8 @@
  * alignment assumed; for n <= 0 they touch no memory.
  *
  * Every function is safe to call from any thread on buffers that do not overlap.
- * The number after each declaration is the function's ordinal in the original Windows
- * library; ELF has no ordinals, so they are kept here only for reference.
+ * The number after each declaration is the function's export ordinal in the Windows build of
+ * the library; ELF has no ordinals, so they are kept here only for reference.
  */
 #ifndef TINTMILL_H
 #define TINTMILL_H
@@ -31,8 +31,8 @@
 #define TM_API
 #endif
 
-/* The original's exports use the callee-cleans stack convention of 32-bit x86; elsewhere the
- * platform's only C convention applies. */
+/* A 32-bit x86 build uses stdcall (the callee removes the arguments from the stack); elsewhere
+ * the platform's only C convention applies. */
 #if defined(__i386__)
 #define TM_CALL __attribute__((stdcall))
 #else

@@ -1,5 +1,5 @@
 // The exception kinds the game's platform raises. The application object reports any of them
-// (stderr and a message box) and carries on, as the original class library did.
+// (stderr and a message box) and carries on, so one failed step does not end the program.
 #pragma once
 
 #include <stdexcept>

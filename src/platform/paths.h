@@ -1,5 +1,5 @@
-// The game names its files the way its original platform did ("grafik\ship.dxg"); these map
-// such names onto the file system.
+// The game names its files with Windows separators ("grafik\ship.dxg"); these map such names
+// onto the file system.
 #pragma once
 
 #include <string>

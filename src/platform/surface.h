@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// A rectangle with exclusive right and bottom edges, as the original platform's.
+// A rectangle with exclusive right and bottom edges.
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   int Width() const { return Right - Left; }

@@ -1,5 +1,5 @@
 // The level files: a mission's spawn table (300 entries of 24 bytes) and the two tile maps
-// (10 columns of 250 rows), read byte for byte in the original's layouts.
+// (10 columns of 250 rows), read byte for byte in their fixed layouts.
 #pragma once
 
 #include <array>

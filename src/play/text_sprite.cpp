@@ -11,7 +11,7 @@ TText::TText(platform::TSprite* Parent, std::string s, int32_t vx, int32_t vy, l
     : TImageSprite(Parent), vx(vx), vy(vy), text(std::move(s)) {
   X = static_cast<double>(x);
   Y = static_cast<double>(y);
-  Image = &sprtext3_list->Items[40];  // set as the original does, never drawn
+  Image = &sprtext3_list->Items[40];  // set, though never drawn
 }
 
 void TText::MoveSelf(int StepCount) {
