@@ -11,6 +11,19 @@ namespace test {
 
 fs::path GeneratedData() { return fs::path(DRAVOST_DATA_DIR); }
 
+namespace {
+// The starting table the build made for the tests, where it made one: the program folder's
+// table may hold a player's scores.
+fs::path StartingScores(const fs::path& in_tree) {
+#ifdef DRAVOST_TEST_SCORES
+  (void)in_tree;
+  return DRAVOST_TEST_SCORES;
+#else
+  return in_tree;
+#endif
+}
+}  // namespace
+
 fs::path OutputDir() {
   fs::path p = fs::path(DRAVOST_TEST_OUTPUT_DIR);
   fs::create_directories(p);
@@ -47,7 +60,7 @@ void GameFixture::PrepareData(const std::string& ini, const std::function<bool(c
     const fs::path dst = dir / rel;
     fs::create_directories(dst.parent_path());
     // The high-score file is written by the game; everything else is only read.
-    if (rel == "Dravost.HSC") fs::copy_file(entry.path(), dst);
+    if (rel == "Dravost.HSC") fs::copy_file(StartingScores(entry.path()), dst);
     else fs::create_symlink(entry.path(), dst);
   }
   if (!ini.empty()) std::ofstream(dir / "Dravost.ini") << ini;

@@ -1,6 +1,9 @@
-// The shipped high-score table: 20 entries of 28 bytes, best first.
+// The starting high-score table: 20 entries of 28 bytes, best first. It is written only where
+// there is none yet: the game saves the players' scores into the same file, and a rebuild must
+// not replace them.
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "assetgen.h"
 #include "platform/binary_io.h"
@@ -27,6 +30,9 @@ constexpr Entry kEntries[20] = {
 };
 
 void MakeScores(const Output& out) {
+  const std::string path = out.root + "Dravost.HSC";
+  // Any entry of that name counts, a broken link too: it is the player's to mend.
+  if (std::filesystem::exists(std::filesystem::symlink_status(path))) return;
   platform::ByteWriter w;
   for (const Entry& e : kEntries) {
     w.U32(static_cast<uint32_t>(e.score));
@@ -39,7 +45,7 @@ void MakeScores(const Output& out) {
     w.U8(0);
   }
   std::filesystem::create_directories(out.root);
-  platform::WriteWholeFile(out.root + "Dravost.HSC", w.Buffer());
+  platform::WriteWholeFile(path, w.Buffer());
 }
 
 }  // namespace
