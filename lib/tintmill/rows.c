@@ -1,45 +1,72 @@
-/* The row exports: one loop shape, stamped out per conversion. A count of zero or less
- * leaves the loop before any pointer is used. */
-#include "pixel_access.h"
-#include "pixel_rules.h"
+/* The row exports. On x86-64 each one is resolved once, when the library is loaded: the AVX2
+ * variant where the CPU has AVX2, the portable loop elsewhere; both give the same bits. A build
+ * with TINTMILL_ROWS_PORTABLE or TINTMILL_ROWS_AVX2 always takes that variant: the tests load
+ * such builds to check every variant the machine can run. */
+#include "row_loops.h"
 #include "tintmill.h"
 
-#define TM_ROW(name, src_bits, dst_bits, rule)                      \
-  TM_API void TM_CALL name(const void *src, void *dst, int32_t n) { \
-    const unsigned char *s = src;                                   \
-    unsigned char *d = dst;                                         \
-    for (int32_t i = 0; i < n; ++i) {                               \
-      store##dst_bits(d, rule(load##src_bits(s)));                  \
-      s += (src_bits) / 8;                                          \
-      d += (dst_bits) / 8;                                          \
-    }                                                               \
+#if defined(TINTMILL_AVX2)
+#include "rows_variants.h"
+
+/* The resolvers run while the library is being relocated, before any sanitizer runtime is
+ * ready; "used" because some compilers do not count the ifunc reference as a use. */
+#define TM_RESOLVER __attribute__((used, no_sanitize("address", "undefined")))
+
+TM_RESOLVER static int use_avx2(void) {
+#if defined(TINTMILL_ROWS_PORTABLE)
+  return 0;
+#elif defined(TINTMILL_ROWS_AVX2)
+  return 1;
+#else
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#endif
+}
+
+typedef void (*row_fn)(const void *, void *, int32_t);
+typedef void (*alpha_row_fn)(const void *, const void *, void *, int32_t);
+
+#define TM_EXPORT_ROW(fn, loop)                                                           \
+  static void portable_##fn(const void *src, void *dst, int32_t n) { loop(src, dst, n); } \
+  TM_RESOLVER static row_fn resolve_##fn(void) {                                          \
+    return use_avx2() ? avx2_##fn : portable_##fn;                                        \
+  }                                                                                       \
+  TM_API void TM_CALL tm_##fn(const void *src, void *dst, int32_t n)                      \
+      __attribute__((ifunc("resolve_" #fn)));
+
+#define TM_EXPORT_ALPHA_ROW(fn, loop)                                                           \
+  static void portable_##fn(const void *src, const void *alpha, void *dst, int32_t n) {         \
+    loop(src, alpha, dst, n);                                                                   \
+  }                                                                                             \
+  TM_RESOLVER static alpha_row_fn resolve_##fn(void) {                                          \
+    return use_avx2() ? avx2_##fn : portable_##fn;                                              \
+  }                                                                                             \
+  TM_API void TM_CALL tm_##fn(const void *src, const void *alpha, void *dst, int32_t n)         \
+      __attribute__((ifunc("resolve_" #fn)));
+
+#else /* one variant: the exports are the portable loops */
+
+#define TM_EXPORT_ROW(fn, loop) \
+  TM_API void TM_CALL tm_##fn(const void *src, void *dst, int32_t n) { loop(src, dst, n); }
+
+#define TM_EXPORT_ALPHA_ROW(fn, loop)                                                   \
+  TM_API void TM_CALL tm_##fn(const void *src, const void *alpha, void *dst, int32_t n) { \
+    loop(src, alpha, dst, n);                                                           \
   }
 
-/* The alpha value of each pixel is the gray of the alpha picture's pixel. */
-#define TM_ALPHA_ROW(name, dst_bits, rule)                                             \
-  TM_API void TM_CALL name(const void *src, const void *alpha, void *dst, int32_t n) { \
-    const unsigned char *s = src;                                                      \
-    const unsigned char *a = alpha;                                                    \
-    unsigned char *d = dst;                                                            \
-    for (int32_t i = 0; i < n; ++i) {                                                  \
-      store##dst_bits(d, rule(load32(s), rule_24toGray(load32(a))));                   \
-      s += 4;                                                                          \
-      a += 4;                                                                          \
-      d += (dst_bits) / 8;                                                             \
-    }                                                                                  \
-  }
+#endif
 
-TM_ROW(tm_Line15to24, 16, 32, rule_15to24)
-TM_ROW(tm_Line24to15, 32, 16, rule_24to15)
-TM_ROW(tm_Line16to24, 16, 32, rule_16to24)
-TM_ROW(tm_Line24to16, 32, 16, rule_24to16)
-TM_ROW(tm_Line12to24, 16, 32, rule_12to24)
-TM_ROW(tm_Line24to12, 32, 16, rule_24to12)
-TM_ROW(tm_Line8to24, 8, 32, rule_8to24)
-TM_ROW(tm_Line24to8, 32, 8, rule_24to8)
-TM_ROW(tm_Line24to24, 32, 32, rule_24to24)
+TM_EXPORT_ROW(Line15to24, loop_15to24)
+TM_EXPORT_ROW(Line24to15, loop_24to15)
+TM_EXPORT_ROW(Line16to24, loop_16to24)
+TM_EXPORT_ROW(Line24to16, loop_24to16)
+TM_EXPORT_ROW(Line12to24, loop_12to24)
+TM_EXPORT_ROW(Line24to12, loop_24to12)
+TM_EXPORT_ROW(Line8to24, loop_8to24)
+TM_EXPORT_ROW(Line24to8, loop_24to8)
+TM_EXPORT_ROW(Line24to24, loop_24to24)
 
-TM_ALPHA_ROW(tm_LineAlpha24to15, 16, rule_alpha24to15)
-TM_ALPHA_ROW(tm_LineAlpha24to12, 16, rule_alpha24to12)
-TM_ALPHA_ROW(tm_LineAlpha24to8, 16, rule_alpha24to8)
-TM_ALPHA_ROW(tm_LineAlpha24to24, 32, rule_alpha24to24)
+TM_EXPORT_ALPHA_ROW(LineAlpha24to15, loop_alpha24to15)
+TM_EXPORT_ALPHA_ROW(LineAlpha24to12, loop_alpha24to12)
+TM_EXPORT_ALPHA_ROW(LineAlpha24to8, loop_alpha24to8)
+TM_EXPORT_ALPHA_ROW(LineAlpha24to24, loop_alpha24to24)

@@ -78,6 +78,7 @@ ElfDynamic read_elf_dynamic(const std::string& path) {
         if (entry.d_tag == DT_NULL) break;
         if (entry.d_tag == DT_NEEDED)
           result.needed.push_back(image.string_at(names, entry.d_un.d_val));
+        if (entry.d_tag == DT_SONAME) result.soname = image.string_at(names, entry.d_un.d_val);
       }
     }
   }

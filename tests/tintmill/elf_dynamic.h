@@ -8,6 +8,7 @@
 struct ElfDynamic {
   std::vector<std::string> defined_symbols;  // dynamic symbols with a definition, sorted
   std::vector<std::string> needed;           // DT_NEEDED entries
+  std::string soname;                        // DT_SONAME, empty when there is none
 };
 
 // Throws std::runtime_error when the file is missing, not an ELF file of this host's class,

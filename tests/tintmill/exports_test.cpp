@@ -24,3 +24,8 @@ TEST(TintmillExports, NeedsNoCxxRuntime) {
   for (const std::string& library : read_elf_dynamic(TINTMILL_PATH).needed)
     EXPECT_EQ(library.find("libstdc++"), std::string::npos) << library;
 }
+
+// Programs linked against the library record this name and load any 1.x build by it.
+TEST(TintmillExports, SonameCarriesTheMajorVersion) {
+  EXPECT_EQ(read_elf_dynamic(TINTMILL_PATH).soname, "libtintmill.so.1");
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "tintmill.h"
@@ -31,5 +32,9 @@ inline constexpr std::array<std::string_view, 27> kTintmillNames = {
 // The handle of the library at TINTMILL_PATH, opened once; throws with dlerror() on failure.
 void* tintmill_handle();
 
-// Every function resolved through dlsym; throws when a name is missing.
+// Every function of the library at TINTMILL_PATH resolved through dlsym; throws when a name is
+// missing.
 const Tintmill& tintmill();
+
+// The same for the build of the library at path, opened once per path.
+const Tintmill& tintmill_at(const std::string& path);
