@@ -1,6 +1,7 @@
 // The settings file, read once at start-up, and the binding of each player's input device to the
 // player's input component.
 #include <algorithm>
+#include <cstdio>
 
 #include "frame/form.h"
 #include "frame/globals.h"
@@ -13,7 +14,9 @@ using namespace platform;
 uint8_t TForm1::mchr(int i) { return static_cast<uint8_t>(i); }
 
 void TForm1::loadini() {
-  TIniFile ini(NativePath(app_dir + "Dravost.ini"));
+  const std::string path = NativePath(app_dir + "Dravost.ini");
+  TIniFile ini(path);
+  if (!ini.IsText()) std::fprintf(stderr, "dravost: %s is not a text file; every setting takes its default\n", path.c_str());
   const std::vector<TDisplayDriverEntry> drivers = TDXDraw::Drivers();
   const int driver = ini.ReadInteger("DRAVOST", "Driver", 0);
   if (driver > 0) {

@@ -1,41 +1,90 @@
 #include "platform/ini_file.h"
 
-#include <ini.h>
-
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
 namespace platform {
 
 namespace {
 
-std::string Lower(const char* s) {
+// The longest value a read returns: the settings reader's buffer holds 2048 characters with the
+// terminating 0.
+constexpr size_t kMaxValue = 2047;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string Lower(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return r;
 }
 
-int Handler(void* user, const char* section, const char* name, const char* value) {
-  auto& values = *static_cast<std::map<std::string, std::map<std::string, std::string>>*>(user);
-  // The first occurrence of a key wins, as with the Windows profile functions.
-  values[Lower(section)].emplace(Lower(name), value);
-  return 1;
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    return v.substr(1, v.size() - 2);
+  }
+  return v;
 }
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
 
 }  // namespace
 
 TIniFile::TIniFile(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "r");
+  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
   if (!f) return;  // no file: every setting takes its default
-  // Lines the parser cannot read are skipped; the rest of the file still counts.
-  ini_parse_file(f, Handler, &values_);
-  std::fclose(f);
+  std::string text;
+  char chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) text.append(chunk, n);
+  if (std::ferror(f.get())) return;  // unreadable (a folder of that name): read as empty
+  Parse(text);
+}
+
+void TIniFile::Parse(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) {
+    is_text_ = false;
+    return;
+  }
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  // The keys of the section being read; none before the first section and in a section whose
+  // name came before, which is never read.
+  std::map<std::string, std::string>* section = nullptr;
+  while (!text.empty()) {
+    // LF, CR and CRLF all end a line; the empty line between CR and LF is skipped below.
+    const size_t end = text.find_first_of("\r\n");
+    const std::string_view line = Trim(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      const size_t close = line.find(']');
+      if (close == std::string_view::npos) continue;  // no section header: the line is skipped
+      auto [it, fresh] = values_.try_emplace(Lower(Trim(line.substr(1, close - 1))));
+      section = fresh ? &it->second : nullptr;
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos || !section) continue;
+    std::string_view value = Unquote(Trim(line.substr(eq + 1)));
+    if (value.size() > kMaxValue) value = value.substr(0, kMaxValue);
+    section->try_emplace(Lower(Trim(line.substr(0, eq))), value);
+  }
 }
 
 const std::string* TIniFile::Find(const std::string& section, const std::string& key) const {
-  auto s = values_.find(Lower(section.c_str()));
+  auto s = values_.find(Lower(section));
   if (s == values_.end()) return nullptr;
-  auto k = s->second.find(Lower(key.c_str()));
+  auto k = s->second.find(Lower(key));
   return k == s->second.end() ? nullptr : &k->second;
 }
 

@@ -1,16 +1,16 @@
 // The high-score file "Dravost.HSC": the 20 table rows of 28 bytes as one record of 560 bytes,
 // integers little-endian, no header. Bytes past the record are ignored.
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "platform/errors.h"
+#include "platform/file_save.h"
 #include "platform/paths.h"
 #include "screens/score_table.h"
 
@@ -77,23 +77,11 @@ void TForm1::Lade_scores() {
 }
 
 void TForm1::Speicher_scores() {
-  // The new table goes into a file beside the old one and replaces it only once it is whole,
-  // so a failed write leaves the previous table in place.
-  const std::string path = score_file_path();
-  const std::string temp = path + ".tmp";
+  // The whole table, always: a save that failed before leaves nothing owed but this one.
   const TScoreRecord record = encode(score_table);
-  FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) raise_io_error("cannot create", path, errno);
-  auto fail = [&](int error) {
-    std::remove(temp.c_str());
-    raise_io_error("cannot write", path, error);
-  };
-  if (std::fwrite(record.data(), 1, record.size(), file) != record.size() || std::fflush(file) != 0 ||
-      ::fsync(::fileno(file)) != 0) {
-    const int error = errno;
-    std::fclose(file);
-    fail(error);
+  try {
+    platform::SaveFileSafely(score_file_path(), std::vector<uint8_t>(record.begin(), record.end()));
+  } catch (const platform::EInOutError& e) {
+    throw platform::EInOutError(std::string("The high-score table was not saved: ") + e.what());
   }
-  if (std::fclose(file) != 0) fail(errno);
-  if (std::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
 }

@@ -5,6 +5,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/application.h"
 
 std::array<std::string, 20> score_names;
 
@@ -36,7 +37,13 @@ void TForm1::score_in() {
     e.name = player1.name;
     e.difficulty = difficulty;
     e.levels = static_cast<uint8_t>(space_area + earth_area);
-    Speicher_scores();
+    // A failed save is reported once and the game goes on: the entry stays in the table (and is
+    // shown), the file keeps the table it held, and the next insertion saves the whole table.
+    try {
+      Speicher_scores();
+    } catch (const std::exception& e) {
+      platform::Application.HandleException(e);
+    }
   }
   rebuild_score_names();
 }

@@ -47,6 +47,26 @@ TEST_F(Settings, KeyCodesWithHexCaseAndHighBits) {
   }
 }
 
+TEST_F(Settings, IndentedKeysCommentsAndQuotesAreReadAsWindowsReadsThem) {
+  Start(
+      "; settings for the big screen\n"
+      "[DRAVOST]\n"
+      "Detail=1\n"
+      "  Fullscreen=0\n"
+      "Music=0 ; quiet\n"
+      "\tShowFps = \"1\"\n"
+      "#Use3d=1\n"
+      "[USER INPUT]\r\n"
+      "   UP1 = 87\r\n");
+  EXPECT_EQ(detail, 1);
+  EXPECT_FALSE(full_screen) << "an indented line is a line of its own";
+  EXPECT_FALSE(host.mode.full_screen);
+  EXPECT_EQ(music_setting, "0 ; quiet") << "so no music plays";
+  EXPECT_TRUE(show_fps);
+  EXPECT_FALSE(use3d);
+  EXPECT_EQ(key_codes[key_up1], 87);
+}
+
 TEST_F(Settings, DetailAboveTwoIsReadAsTwo) {
   Start("[DRAVOST]\nDetail=7\n");
   EXPECT_EQ(detail, 2);

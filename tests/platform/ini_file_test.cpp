@@ -51,6 +51,81 @@ TEST(IniFile, BooleansAreIntegers) {
   EXPECT_FALSE(ini.ReadBool("S", "word", false));
 }
 
+// Each case is a whole file and what reading key "k" of section "S" gives ("<default>" when the
+// key is not found).
+TEST(IniFile, LinesAreReadWithWindowsRules) {
+  const std::string d = "<default>";
+  struct Case {
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {"[S]\nk=v\n", "v"},
+      // Blanks around names, values and inside the brackets are dropped; indented lines count.
+      {"  [ S ]  \n\t k \t=\t v w \t\n", "v w"},
+      {"[S]\nother=1\n  k=0\n", "0"},
+      {"[s]\nK=1\n", "1"},
+      {"[S]\nk = a=b\n", "a=b"},
+      // Only a line that starts with ';' is a comment; '#', '//' and a later ';' are text.
+      {"[S]\n;k=1\nk=2\n", "2"},
+      {"[S]\n   ; k=1\n", d},
+      {"[S]\n#k=1\n", d},
+      {"[S]\n#k=1\nk=3\n", "3"},
+      {"[S]\n//k=1\n", d},
+      {"[S]\nk=0 ; quiet\n", "0 ; quiet"},
+      {"[S]\nk=0 # quiet\n", "0 # quiet"},
+      // A matching pair of quotes around the value goes; anything else stays.
+      {"[S]\nk=\"1\"\n", "1"},
+      {"[S]\nk='1'\n", "1"},
+      {"[S]\nk= \" a \" \n", " a "},
+      {"[S]\nk=\"1'\n", "\"1'"},
+      {"[S]\nk=\"\n", "\""},
+      {"[S]\nk=\"\"\n", ""},
+      {"[S]\nk='a\"b'\n", "a\"b"},
+      {"[S]\nk=a\"b\"\n", "a\"b\""},
+      {"[S]\nk=\n", ""},
+      // Section lines: text after ']' is ignored; a line without ']' opens nothing.
+      {"[S] junk\nk=1\n", "1"},
+      {"[S]]\nk=1\n", "1"},
+      {"[S\nk=1\n", d},
+      {"[S]\n[T\nk=1\n", "1"},
+      {"k=1\n[S]\n", d},
+      {"[S]\nk\nk=1\n", "1"},
+      // The first section and the first key of a name win.
+      {"[S]\nk=1\nk=2\n", "1"},
+      {"[S]\nK=1\nk=2\n", "1"},
+      {"[S]\nj=1\n[s]\nk=2\n", d},
+      {"[S]\nk=1\n[T]\nk=2\n[S]\nk=3\n", "1"},
+      // Long lines are whole lines; a value is cut after 2047 characters.
+      {"[S]\n" + std::string(300, 'x') + "=1\nk=" + std::string(300, 'y') + "\n", std::string(300, 'y')},
+      {"[S]\nk=" + std::string(2047, 'v') + "\n", std::string(2047, 'v')},
+      {"[S]\nk=" + std::string(3000, 'v') + "\nj=1\n", std::string(2047, 'v')},
+      // Line ends and a byte-order mark.
+      {"[S]\r\nk=1\r\n", "1"},
+      {"[S]\rk=1\r", "1"},
+      {"[S]\rj=0\nk=1", "1"},
+      {"\xEF\xBB\xBF[S]\nk=1\n", "1"},
+      // A file that is not text reads as empty.
+      {std::string("[S]\nk=1\n\0", 9), d},
+      {"", d},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ini(c.text).ReadString("S", "k", d), c.expected) << c.text;
+}
+
+TEST(IniFile, NamesAndTextOfASettingsFile) {
+  const TIniFile ini = Ini(
+      "; Dravost settings\n"
+      "[DRAVOST]\n"
+      "  Detail = \"1\"\n"
+      "  Fullscreen=0\n"
+      "[User Input]\n"
+      "\tUP1 = $41\n");
+  EXPECT_TRUE(ini.IsText());
+  EXPECT_EQ(ini.ReadInteger("DRAVOST", "Detail", 2), 1);
+  EXPECT_FALSE(ini.ReadBool("DRAVOST", "Fullscreen", true));
+  EXPECT_EQ(ini.ReadInteger("USER INPUT", "up1", 0), 65);
+  EXPECT_FALSE(Ini(std::string("[DRAVOST]\0Detail=1\n", 19)).IsText());
+}
+
 TEST(IniFile, MissingFileAndJunkGiveDefaults) {
   const TIniFile none("/nonexistent/dravost/Dravost.ini");
   EXPECT_EQ(none.ReadString("DRAVOST", "Music", "1"), "1");

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_save.h"
 #include "score_screens_fixture.h"
 
 using namespace scores_test;
@@ -55,45 +59,184 @@ TEST_F(ScoreFile, LoadReadsEveryFieldAndSaveWritesTheSameBytesBack) {
   EXPECT_EQ(score_table[4].name, (std::array<char, 20>{'e', 'f', 0, 'h', 'i'})) << "the whole field is kept";
 }
 
-TEST_F(ScoreFile, AFailedSaveKeepsTheOldFileAndNamesIt) {
-  const std::vector<uint8_t> before = FileBytes(HscPath());
-  ASSERT_EQ(before.size(), 560u);
-  // Nothing can be created where the new table would go first.
-  fs::create_directory(dir / "Dravost.HSC.tmp");
-  score_table[0].score = 999999;
-  try {
-    form().Speicher_scores();
-    ADD_FAILURE() << "the save should fail";
-  } catch (const platform::EInOutError& e) {
-    EXPECT_NE(std::string(e.what()).find("Dravost.HSC"), std::string::npos) << e.what();
+// Faults of the file layer for one test: each listed call of a save fails with its error.
+class SaveFaults {
+ public:
+  SaveFaults(std::vector<std::pair<std::string, int>> faults) {
+    platform::SetSaveFault([faults](const std::string& call, const std::string&) {
+      for (const auto& [c, error] : faults)
+        if (c == call) return error;
+      return 0;
+    });
   }
-  EXPECT_EQ(FileBytes(HscPath()), before);
-  fs::remove(dir / "Dravost.HSC.tmp");
-  form().Speicher_scores();
-  EXPECT_EQ(FileBytes(HscPath()).size(), 560u);
-  EXPECT_NE(FileBytes(HscPath()), before);
+  ~SaveFaults() { platform::SetSaveFault({}); }
+};
+
+// The record with entry 0's score replaced, as a save of it must write it.
+std::vector<uint8_t> WithFirstScore(std::vector<uint8_t> bytes, int32_t score) {
+  for (int k = 0; k < 4; ++k) bytes[size_t(k)] = uint8_t(uint32_t(score) >> (8 * k));
+  return bytes;
 }
 
-TEST_F(ScoreFile, AFailedSaveOnConfirmingANameIsReportedAndTheScreenStays) {
+TEST_F(ScoreFile, AFailedSaveKeepsTheOldFileAndNamesTheFileThatFailed) {
+  WriteBytes(HscPath(), DistinctRecord());
+  form().Lade_scores();
   const std::vector<uint8_t> before = FileBytes(HscPath());
-  fs::create_directory(dir / "Dravost.HSC.tmp");
+  const std::string temp = "\"" + (fs::canonical(dir) / "Dravost.HSC.tmp").string() + "\"";
+  const std::string file = "\"" + (fs::canonical(dir) / "Dravost.HSC").string() + "\"";
+  struct Case {
+    std::vector<std::pair<std::string, int>> faults;
+    std::string named;
+  };
+  const Case cases[] = {
+      {{{"write", ENOSPC}}, temp},
+      {{{"sync", EIO}}, temp},
+      {{{"close", EIO}}, temp},
+      {{{"rename", EXDEV}}, file},
+      // No temporary file (a folder that is not writable): in place, the old bytes written back.
+      {{{"create", EACCES}, {"write", ENOSPC}}, file},
+      {{{"create", EACCES}, {"sync", EIO}}, file},
+      {{{"create", EACCES}, {"open", EACCES}}, file},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.faults.back().first + " " + std::to_string(c.faults.size());
+    score_table[0].score = 999999;
+    {
+      SaveFaults faults(c.faults);
+      try {
+        form().Speicher_scores();
+        ADD_FAILURE() << "the save should fail: " << label;
+      } catch (const platform::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << label << ": " << e.what();
+      }
+    }
+    EXPECT_EQ(FileBytes(HscPath()), before) << label;
+    EXPECT_FALSE(fs::exists(dir / "Dravost.HSC.tmp")) << label;
+  }
+  form().Speicher_scores();
+  EXPECT_EQ(FileBytes(HscPath()), WithFirstScore(before, 999999)) << "the next save writes the whole table";
+}
+
+TEST_F(ScoreFile, WhereNoTemporaryFileCanBeMadeTheFileIsWrittenInPlace) {
+  std::vector<uint8_t> longer = DistinctRecord();
+  longer.insert(longer.end(), {1, 2, 3, 4, 5});
+  // The folder refuses new files, or the temporary name is taken by a folder.
+  for (const bool injected : {true, false}) {
+    WriteBytes(HscPath(), longer);
+    fs::permissions(HscPath(), fs::perms(0640));
+    form().Lade_scores();
+    score_table[0].score = injected ? 31337 : 4711;
+    if (!injected) fs::create_directory(dir / "Dravost.HSC.tmp");
+    {
+      SaveFaults faults(injected ? std::vector<std::pair<std::string, int>>{{"create", EACCES}}
+                                 : std::vector<std::pair<std::string, int>>{});
+      form().Speicher_scores();
+    }
+    EXPECT_EQ(FileBytes(HscPath()), WithFirstScore(DistinctRecord(), score_table[0].score)) << injected;
+    EXPECT_EQ(fs::status(HscPath()).permissions(), fs::perms(0640)) << injected;
+    fs::remove(dir / "Dravost.HSC.tmp");
+  }
+}
+
+TEST_F(ScoreFile, ASymbolicLinkIsWrittenThroughAndStays) {
+  fs::create_directory(dir / "keep");
+  WriteBytes(dir / "keep" / "scores", DistinctRecord());
+  fs::remove(HscPath());
+  fs::create_symlink("keep/scores", HscPath());
+  form().Lade_scores();
+  score_table[0].score = 123;
+  form().Speicher_scores();
+  ASSERT_TRUE(fs::is_symlink(HscPath()));
+  EXPECT_EQ(fs::read_symlink(HscPath()), "keep/scores");
+  EXPECT_EQ(FileBytes(dir / "keep" / "scores"), WithFirstScore(DistinctRecord(), 123));
+  EXPECT_FALSE(fs::exists(dir / "Dravost.HSC.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "keep" / "scores.tmp"));
+}
+
+TEST_F(ScoreFile, TheFileKeepsItsPermissionBits) {
+  for (const unsigned mode : {0600u, 0664u, 0604u, 0444u}) {
+    fs::permissions(HscPath(), fs::perms(mode));
+    score_table[0].score = int32_t(mode);
+    form().Speicher_scores();
+    EXPECT_EQ(fs::status(HscPath()).permissions(), fs::perms(mode)) << std::oct << mode;
+    EXPECT_EQ(FileBytes(HscPath()).size(), 560u);
+  }
+}
+
+class ScoreSaveFails : public ScoreScreensFixture {
+ protected:
+  void EnterName(const std::string& name) {
+    player1.name = Name(name);
+    cursor_pos = int32_t(name.size());
+    host.Key(kEnter, true);
+    RunTicks(1);
+    host.Key(kEnter, false);
+  }
+  int Count(int32_t score) const {
+    return int(std::count_if(score_table.begin(), score_table.end(), [&](const TScoreEntry& e) { return e.score == score; }));
+  }
+};
+
+TEST_F(ScoreSaveFails, ReportedOnceTheEntryMadeOnceAndTheScreenLeft) {
+  const std::vector<uint8_t> before = FileBytes(HscPath());
   two_players = 0;
   active_player = 1;
-  cursor_pos = 0;
-  player1.name = {};
-  player1.score = 777777;
+  player1.score = 97777777;
   game_state = state_name_entry;
-  score_names[0] = "unchanged";
-  host.Key(kEnter, true);
-  RunTicks(1);
-  host.Key(kEnter, false);
+  {
+    SaveFaults faults({{"write", ENOSPC}});
+    EnterName("ace");
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find((fs::canonical(dir) / "Dravost.HSC.tmp").string()), std::string::npos)
+        << host.errors[0];
+    EXPECT_EQ(game_state, state_scores) << "the table follows, as after a good save";
+    EXPECT_EQ(intro_timer, 100);
+    EXPECT_EQ(score_names[0], "ace") << "the table shows the new entry";
+    // Further confirmations insert nothing: the screen is gone.
+    for (int i = 0; i < 4; ++i) {
+      host.Key(i % 2 ? kEnter : kEscape, true);
+      RunTicks(3);
+      host.Key(i % 2 ? kEnter : kEscape, false);
+    }
+  }
+  EXPECT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(Count(97777777), 1);
+  EXPECT_EQ(FileBytes(HscPath()), before) << "the file keeps the previous table";
+
+  // The next insertion saves the whole table, the earlier entry with it.
+  player1.score = 98888888;
+  active_player = 1;
+  intro_timer = 0;
+  game_state = state_name_entry;
+  EnterName("bob");
+  EXPECT_EQ(host.errors.size(), 1u);
+  const std::array<TScoreEntry, 20> saved = score_table;
+  form().Lade_scores();
+  EXPECT_EQ(score_table, saved);
+  EXPECT_EQ(score_table[0].score, 98888888);
+  EXPECT_EQ(score_table[1].score, 97777777);
+}
+
+TEST_F(ScoreSaveFails, InATwoPlayerGameTheNextPlayerStillHasATurn) {
+  two_players = 1;
+  active_player = 1;
+  player1.score = 96000000;
+  player2.score = 95000000;
+  game_state = state_name_entry;
+  SaveFaults faults({{"rename", EIO}});
+  EnterName("one");
   ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_NE(host.errors[0].find("Dravost.HSC"), std::string::npos) << host.errors[0];
-  EXPECT_EQ(FileBytes(HscPath()), before);
-  EXPECT_EQ(score_table[0].score, 777777) << "the entry is in the table";
-  EXPECT_EQ(score_names[0], "unchanged") << "the tick ended at the failed save";
   EXPECT_EQ(game_state, state_name_entry);
-  EXPECT_EQ(intro_timer, 0);
+  EXPECT_EQ(active_player, 2);
+  EXPECT_EQ(intro_timer, 150);
+  RunTicks(160);
+  EnterName("two");
+  EXPECT_EQ(host.errors.size(), 2u) << "each failed save is reported";
+  EXPECT_EQ(game_state, state_scores);
+  EXPECT_EQ(Count(96000000), 1);
+  EXPECT_EQ(Count(95000000), 1);
+  EXPECT_EQ(score_names[0], "one");
+  EXPECT_EQ(score_names[1], "two");
 }
 
 // A fresh start-up whose high-score file is missing (size -1) or short.

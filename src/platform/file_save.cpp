@@ -1,0 +1,134 @@
+#include "platform/file_save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/errors.h"
+
+namespace platform {
+
+namespace {
+
+TSaveFault fault;
+
+// Whether the test's fault makes this call fail; errno is then set to its error.
+bool Faulted(const char* call, const std::string& path) {
+  if (!fault) return false;
+  const int error = fault(call, path);
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+  throw EInOutError("cannot " + what + " \"" + path + "\": " + std::strerror(error));
+}
+
+// The file a path names, through any symbolic links; the path itself when it names none (the file
+// is gone: the save then makes it anew).
+std::string Resolve(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+bool WriteAllAt(const char* call, int fd, const std::string& path, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    if (Faulted(call, path)) return false;
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+bool Sync(const char* call, int fd, const std::string& path) { return !Faulted(call, path) && ::fsync(fd) == 0; }
+
+// The folder is not writable (or the temporary name is taken by something we may not replace):
+// the new bytes overwrite the old ones in the file itself. The file is not emptied first, so it is
+// never short; when the write or the sync fails, the bytes it held are written back.
+void SaveInPlace(const std::string& target, const std::string& temp, int temp_error,
+                 const std::vector<uint8_t>& bytes) {
+  const int fd = Faulted("open", target) ? -1 : ::open(target.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int error = errno;
+    throw EInOutError("cannot create \"" + temp + "\" (" + std::strerror(temp_error) + ") nor write \"" + target +
+                      "\": " + std::strerror(error));
+  }
+  auto fail = [&](const char* what, int error) {
+    ::close(fd);
+    Fail(what, target, error);
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail("read", errno);
+  const size_t old_size = static_cast<size_t>(st.st_size);
+  std::vector<uint8_t> old(std::min(old_size, bytes.size()));
+  for (size_t done = 0; done < old.size();) {
+    if (Faulted("read", target)) fail("read", errno);
+    const ssize_t n = ::pread(fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail("read", n == 0 ? EIO : errno);
+    done += size_t(n);
+  }
+  if (!WriteAllAt("write", fd, target, bytes) || !Sync("sync", fd, target)) {
+    const int error = errno;
+    // Best effort: the old bytes back where the new ones may have gone, and the old length.
+    WriteAllAt("restore", fd, target, old);
+    int ignored = 0;
+    if (old_size < bytes.size()) ignored = ::ftruncate(fd, static_cast<off_t>(old_size));
+    ignored = ::fsync(fd);
+    (void)ignored;
+    fail("write", error);
+  }
+  if (old_size > bytes.size() &&
+      (Faulted("truncate", target) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)) {
+    fail("shorten", errno);
+  }
+  const bool closed = ::close(fd) == 0;
+  if (Faulted("close", target) || !closed) Fail("write", target, errno);
+}
+
+}  // namespace
+
+void SetSaveFault(TSaveFault f) { fault = std::move(f); }
+
+void SaveFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string target = Resolve(path);
+  const std::string temp = target + ".tmp";
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  // A temporary file left by a save that was cut short is replaced. It is made anew, never
+  // opened through a link someone put in its place.
+  ::unlink(temp.c_str());
+  const int fd = Faulted("create", temp)
+                     ? -1
+                     : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SaveInPlace(target, temp, errno, bytes);
+    return;
+  }
+  auto fail = [&](const char* what, const std::string& file, int error, bool open) {
+    if (open) ::close(fd);
+    ::unlink(temp.c_str());
+    Fail(what, file, error);
+  };
+  // The new file takes the old one's permission bits (fchmod is not limited by the umask).
+  if (exists && (Faulted("chmod", temp) || ::fchmod(fd, st.st_mode & 07777) != 0)) fail("write", temp, errno, true);
+  if (!WriteAllAt("write", fd, temp, bytes) || !Sync("sync", fd, temp)) fail("write", temp, errno, true);
+  const bool closed = ::close(fd) == 0;
+  if (Faulted("close", temp) || !closed) fail("write", temp, errno, false);
+  if (Faulted("rename", target) || ::rename(temp.c_str(), target.c_str()) != 0) fail("replace", target, errno, false);
+}
+
+}  // namespace platform
