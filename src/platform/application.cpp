@@ -20,9 +20,23 @@ void TApplication::InitializeApplication(THost& host) {
 }
 
 void TApplication::HandleException(const std::exception& e) {
-  std::fprintf(stderr, "dravost: %s\n", e.what());
+  const std::string message = e.what();
+  if (message == last_error_) {
+    // Counted at 10, 100, 1000, ... repeats, so a failing tick does not flood the terminal.
+    ++repeats_;
+    long n = repeats_;
+    while (n % 10 == 0) n /= 10;
+    if (n == 1 && repeats_ > 1) {
+      std::fprintf(stderr, "dravost: repeated %ld times: %s\n", repeats_, message.c_str());
+      std::fflush(stderr);
+    }
+    return;
+  }
+  last_error_ = message;
+  repeats_ = 0;
+  std::fprintf(stderr, "dravost: %s\n", message.c_str());
   std::fflush(stderr);
-  if (host_) host_->ShowError(e.what());
+  if (host_) host_->ShowError(message);
 }
 
 bool TApplication::Guarded(const std::function<void()>& f) {
@@ -38,7 +52,7 @@ bool TApplication::Guarded(const std::function<void()>& f) {
 void TApplication::CreateMainForm(std::unique_ptr<TForm> form) {
   form_ = std::move(form);
   host_->CreateWindow("Dravost");
-  Guarded([&] { form_->DoCreate(); });
+  create_failed_ = !Guarded([&] { form_->DoCreate(); });
 }
 
 int TApplication::Idle() {
@@ -47,7 +61,8 @@ int TApplication::Idle() {
   int sleep = 50;
   for (TDXTimer* t : form_->IdleTimers) {
     int due = -1;
-    Guarded([&] { due = t->DoIdle(host_->NowMs(), host_->Active()); });
+    // A tick that completes ends a run of repeated errors: the next error is shown again.
+    if (Guarded([&] { due = t->DoIdle(host_->NowMs(), host_->Active()); }) && due == 0) last_error_.clear();
     if (close_requested_) return 0;
     if (due >= 0 && due < sleep) sleep = due;
   }
@@ -73,6 +88,9 @@ void TApplication::Reset() {
   form_.reset();
   close_requested_ = false;
   shut_down_ = false;
+  create_failed_ = false;
+  last_error_.clear();
+  repeats_ = 0;
   host_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The application object: creates the main form, runs the message loop with the frame timers on
 // its idle hook until the form closes, and reports any exception that escapes a step of the
-// start-up or a tick (stderr and the host's message box), then carries on.
+// start-up or a tick (stderr and the host's message box), then carries on. An error that repeats
+// tick after tick shows one message box; stderr counts the repeats.
 #pragma once
 
 #include <exception>
@@ -45,6 +46,9 @@ class TApplication {
   void HandleMessage();
   // True once the form has been asked to close (by the window or CloseMainForm).
   bool Terminated() const { return close_requested_; }
+  // True when the form's create event ended in an error: the program still waits to be closed,
+  // then ends with a failure status.
+  bool CreateFailed() const { return create_failed_; }
 
   // One pass of the idle loop: returns the ms that may be slept before the next pass.
   int Idle();
@@ -57,6 +61,8 @@ class TApplication {
   void Reset();
   // Runs f; an exception escaping it is reported and swallowed. Returns whether f completed.
   bool Guarded(const std::function<void()>& f);
+  // Reports e on stderr and in a message box; the same message again, with no tick completed in
+  // between, only counts on stderr.
   void HandleException(const std::exception& e);
 
  private:
@@ -64,6 +70,9 @@ class TApplication {
   std::unique_ptr<TForm> form_;
   bool close_requested_ = false;
   bool shut_down_ = false;
+  bool create_failed_ = false;
+  std::string last_error_;  // the message last reported, until a tick completes
+  long repeats_ = 0;        // how often last_error_ came again since it was shown
 };
 
 extern TApplication Application;

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-void RaiseListIndex(long index, long count, const char* list) {
+void RaiseListIndex(long index, long count, const std::string& list) {
   throw EListError("List index out of bounds (" + std::to_string(index) + ") in " + list +
                    " of " + std::to_string(count) + " items");
 }

@@ -37,6 +37,6 @@ class EDisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void RaiseListIndex(long index, long count, const char* list);
+[[noreturn]] void RaiseListIndex(long index, long count, const std::string& list);
 
 }  // namespace platform

@@ -85,19 +85,24 @@ TPictureCollectionItem::RunSpan TPictureCollectionItem::RowRuns(int pattern, int
   return {runs_.data() + row_runs_[row], runs_.data() + row_runs_[row + 1]};
 }
 
+void TPictureCollection::RaiseIndex(int index) const {
+  RaiseListIndex(index, Count(), file_.empty() ? "picture list" : "picture list \"" + file_ + "\"");
+}
+
 TPictureCollectionItem& TPictureCollection::operator[](int index) {
-  if (index < 0 || index >= Count()) RaiseListIndex(index, Count(), "picture list");
+  if (index < 0 || index >= Count()) RaiseIndex(index);
   return *items_[size_t(index)];
 }
 
 const TPictureCollectionItem& TPictureCollection::operator[](int index) const {
-  if (index < 0 || index >= Count()) RaiseListIndex(index, Count(), "picture list");
+  if (index < 0 || index >= Count()) RaiseIndex(index);
   return *items_[size_t(index)];
 }
 
 void TDXImageList::LoadListFile(const std::string& path) {
   std::vector<dxg::ItemData> data = dxg::Decode(ReadWholeFile(path), path);
   TPictureCollection fresh;
+  fresh.SetFile(path);
   for (dxg::ItemData& d : data) {
     fresh.Add(std::make_unique<TPictureCollectionItem>(d.width, d.height, d.pattern_width, d.pattern_height,
                                                        d.transparent, d.key_colour, std::move(d.pixels)));

@@ -67,9 +67,13 @@ class TPictureCollection {
   int Count() const { return static_cast<int>(items_.size()); }
   void Clear() { items_.clear(); }
   void Add(std::unique_ptr<TPictureCollectionItem> item) { items_.push_back(std::move(item)); }
+  // The file the items came from, which the list-index error names.
+  void SetFile(std::string file) { file_ = std::move(file); }
 
  private:
+  [[noreturn]] void RaiseIndex(int index) const;
   std::vector<std::unique_ptr<TPictureCollectionItem>> items_;
+  std::string file_;
 };
 
 class TDXImageList {

@@ -17,9 +17,10 @@ namespace {
 class TSdlHost : public THost {
  public:
   TSdlHost() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
       throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     }
+    StartVideo();
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
     audio_ = OpenSdlAudio();  // no device: the game runs on without sound
   }
@@ -184,6 +185,29 @@ class TSdlHost : public THost {
   }
 
  private:
+  // Without a display SDL falls back to a driver that draws nowhere, and the game would run unseen.
+  // Unless SDL_VIDEODRIVER names a driver, only the drivers that show a window are tried, in SDL's
+  // order; when none starts, the program ends saying why.
+  static void StartVideo() {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (chosen && *chosen) {
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+      const std::string error = SDL_GetError();
+      SDL_Quit();
+      throw std::runtime_error("SDL could not start the video driver " + std::string(chosen) + ": " + error);
+    }
+    std::string errors;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const std::string name = SDL_GetVideoDriver(i);
+      if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+      errors += (errors.empty() ? "" : "; ") + name + ": " + SDL_GetError();
+    }
+    SDL_Quit();
+    throw std::runtime_error("no display (" + (errors.empty() ? std::string("no video driver") : errors) + ")");
+  }
+
   struct Stick {
     SDL_Joystick* handle = nullptr;
     std::array<uint32_t, 32> presses{};

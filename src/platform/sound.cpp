@@ -43,13 +43,16 @@ void TWaveCollectionItem::PlayWave(bool) {
 }
 
 TWaveCollectionItem& TWaveCollection::operator[](int index) {
-  if (index < 0 || index >= Count()) RaiseListIndex(index, Count(), "sound list");
+  if (index < 0 || index >= Count()) {
+    RaiseListIndex(index, Count(), file_.empty() ? "sound list" : "sound list \"" + file_ + "\"");
+  }
   return *items_[size_t(index)];
 }
 
 void TDXWaveList::LoadListFile(const std::string& path) {
   std::vector<dxw::WaveData> waves = dxw::Decode(ReadWholeFile(path), path);
   TWaveCollection fresh;
+  fresh.SetFile(path);
   for (dxw::WaveData& w : waves) fresh.Add(std::make_unique<TWaveCollectionItem>(sound_, std::move(w)));
   Items = std::move(fresh);
   // Registered in list order, so the device's handles follow the item numbers.

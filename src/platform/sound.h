@@ -56,9 +56,12 @@ class TWaveCollection {
   int Count() const { return static_cast<int>(items_.size()); }
   void Clear() { items_.clear(); }
   void Add(std::unique_ptr<TWaveCollectionItem> item) { items_.push_back(std::move(item)); }
+  // The file the items came from, which the list-index error names.
+  void SetFile(std::string file) { file_ = std::move(file); }
 
  private:
   std::vector<std::unique_ptr<TWaveCollectionItem>> items_;
+  std::string file_;
 };
 
 class TDXWaveList {

@@ -4,6 +4,9 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "platform/application.h"
+#include "platform/binary_io.h"
+#include "platform/dxg_format.h"
 
 using namespace platform;
 
@@ -41,6 +44,7 @@ TEST_F(Startup, WithoutASettingsFileEverythingTakesItsDefault) {
   EXPECT_EQ(app_dir, dir.string() + "/");
   for (auto* list : {sprtext_list, gwater_list, monsterx_list}) EXPECT_GT(list->Items.Count(), 0);
   EXPECT_GE(wave_list->Items.Count(), 39);
+  EXPECT_FALSE(Application.CreateFailed());
 }
 
 TEST_F(Startup, WindowModeAndASecondDisplay) {
@@ -91,10 +95,29 @@ TEST_F(Startup, BitCount15StopsBeforeTheDisplayIsInitialised) {
   EXPECT_FALSE(host.display_open);
   EXPECT_FALSE(form().DXTimer.Enabled);
   EXPECT_EQ(intro_timer, 0);
+  EXPECT_TRUE(Application.CreateFailed()) << "the program ends with a failure status once closed";
   RunTicks(5);
   EXPECT_EQ(tick_count, 0) << "no tick runs";
   CloseGame();
   EXPECT_FALSE(host.window_created);
+}
+
+TEST_F(Startup, APictureListWithTooFewItemsNamesItsFileInOneMessage) {
+  PrepareData("", [](const std::string& rel) { return rel == "grafik/menu.dxg"; });
+  dxg::ItemData item;
+  item.width = item.height = 8;
+  item.pixels.assign(64, 0);
+  const std::string menu = (dir / "grafik" / "menu.dxg").string();
+  WriteWholeFile(menu, dxg::Encode({item}));
+  StartGame();
+  ASSERT_TRUE(host.errors.empty()) << host.errors.front();
+  const int32_t ticks = tick_count;
+  RunTicks(40);
+  EXPECT_EQ(tick_count, ticks + 40) << "the game runs on";
+  ASSERT_EQ(host.errors.size(), 1u) << "one message for an error repeated tick after tick";
+  EXPECT_NE(host.errors[0].find("(2) in picture list \"" + menu + "\" of 1 items"), std::string::npos)
+      << host.errors[0];
+  CloseGame();
 }
 
 TEST_F(Startup, AMissingPictureListNamesTheFileAndLeavesTheLaterListsEmpty) {
