@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -50,6 +51,16 @@ TEST(Mp3Writer, HasNoId3TagAndIsDeterministic) {
   ASSERT_GT(a.size(), 128u);
   EXPECT_NE(std::memcmp(a.data(), "ID3", 3), 0);
   EXPECT_NE(std::memcmp(a.data() + a.size() - 128, "TAG", 3), 0);
+}
+
+TEST(Mp3Writer, BytesDoNotDependOnHowTheSamplesAreCut) {
+  const Stereo tone = Tone(2.0);
+  Mp3Encoder encoder;
+  for (size_t at = 0; at < tone.left.size(); at += 1001) {
+    const size_t n = std::min<size_t>(1001, tone.left.size() - at);
+    encoder.Add(tone.left.data() + at, tone.right.data() + at, n);
+  }
+  EXPECT_EQ(encoder.Finish(), EncodeMp3(tone));
 }
 
 }  // namespace

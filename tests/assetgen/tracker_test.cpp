@@ -1,11 +1,13 @@
 // The sequencer's timing and mastering: notes sound on their step, nothing exceeds the ceiling,
-// and every song ends in digital silence.
+// every song ends in digital silence, and the samples do not depend on the blocks they are made in.
 #include "tracker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace assetgen::music {
 namespace {
@@ -70,6 +72,73 @@ TEST(Tracker, MasterPeaksAtTheCeilingAndFadesToSilence) {
   EXPECT_NEAR(20 * std::log10(peak), -1.5, 0.01);  // the ceiling
   EXPECT_EQ(s.left.back(), 0.0f);
   EXPECT_EQ(s.right.back(), 0.0f);
+}
+
+// A short song with what the blocks must carry across their edges: a chorus channel that falls
+// silent and comes back off the 32-sample grid, notes repeated (rendered once, replayed), a slurred
+// run, drums cut short, echo and reverb, and a limiter that has to act.
+Song EdgeSong() {
+  Song song;
+  song.bpm = 150;
+  song.swing = 0.1;
+  song.steps = 48;
+  song.tail_seconds = 1;
+  Channel pad;
+  pad.patch.wave = Wave::kSaw;
+  pad.patch.unison = 3;
+  pad.patch.spread_cents = 12;
+  pad.patch.release = 0.05f;
+  pad.width = 0.6f;
+  pad.pan = -0.4f;
+  pad.reverb = 0.3f;
+  for (double step : {1.3, 5.0, 9.0, 33.7, 37.0}) pad.notes.push_back({step, 2, 57, 0.8f});
+  Channel lead;
+  lead.patch.wave = Wave::kPulse;
+  lead.patch.glide = 0.05f;
+  lead.echo = 0.4f;
+  lead.pan = 0.5f;
+  lead.notes.push_back({8, 2, 69, 1.0f});
+  lead.notes.push_back({10, 2, 72, 1.0f, 0, true});
+  lead.notes.push_back({12, 4, 74, 0.9f, 0.5f, true});
+  Channel drums;
+  drums.drums = true;
+  drums.volume = 3;
+  for (int i = 0; i < 12; ++i) {
+    const auto drum = static_cast<float>(i % 2 ? kSnare : kKick);
+    drums.notes.push_back({i * 4.0, i % 3 == 0 ? 0.5 : 0.0, drum, 1.0f});  // some cut short
+  }
+  drums.notes.push_back({40, 0, static_cast<float>(kCrash), 0.7f});
+  song.channels = {pad, lead, drums};
+  return song;
+}
+
+TEST(Tracker, BlocksOfAnySizeGiveTheSameSamples) {
+  const Song song = EdgeSong();
+  RenderOptions whole;
+  whole.block = 1 << 22;  // the song in one block
+  const Stereo want = RenderSong(song, kRate, whole);
+  ASSERT_GT(want.left.size(), 100000u);
+  for (size_t block : {37, 1000, 4096}) {
+    SCOPED_TRACE(block);
+    RenderOptions options;
+    options.block = block;
+    const Stereo got = RenderSong(song, kRate, options);
+    ASSERT_EQ(got.left.size(), want.left.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < got.left.size(); ++i) differ += got.left[i] != want.left[i] || got.right[i] != want.right[i];
+    EXPECT_EQ(differ, 0u) << "samples that differ";
+  }
+}
+
+TEST(Tracker, NamesTheFolderWhereItCannotKeepTheMix) {
+  RenderOptions options;
+  options.scratch_dir = "/nonexistent/dravost-scratch";
+  try {
+    RenderSong(OneHit(0, 0), kRate, options);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/dravost-scratch"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -1,23 +1,5 @@
-// The generators of the data tree, one per kind of data. Each writes its files under out.root.
+// What the picture, sound, mission and score generators share: the registry and the canvas.
 #pragma once
 
 #include "canvas.h"
-
-namespace assetgen {
-
-struct Generator {
-  const char* name;  // for --only and progress lines
-  void (*run)(const Output&);
-};
-
-// Generators register themselves at static-initialisation time (see REGISTER_GENERATOR), so a new
-// kind of data is one new file and nothing else.
-std::vector<Generator>& Registry();
-
-struct Registrar {
-  Registrar(const char* name, void (*run)(const Output&)) { Registry().push_back({name, run}); }
-};
-
-#define REGISTER_GENERATOR(name, fn) static ::assetgen::Registrar registrar_##fn(name, fn)
-
-}  // namespace assetgen
+#include "generator.h"

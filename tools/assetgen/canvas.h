@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generator.h"
 #include "platform/dxg_format.h"
 
 namespace assetgen {
@@ -66,11 +67,6 @@ class Noise {
 
  private:
   uint64_t state_;
-};
-
-// The data tree being written, with a trailing '/'.
-struct Output {
-  std::string root;
 };
 
 void WriteList(const Output& out, const std::string& name, const std::vector<ItemData>& items);

@@ -1,13 +1,13 @@
-// assetgen: writes the complete data tree the game reads (pictures, sounds, textures, music,
-// missions and the high-score table). Every byte comes from this code; the same run writes the
-// same bytes.
+// The entry of each data-step program: assetgen writes the pictures, sounds, textures, missions
+// and the starting high-score table, musicgen the music; together they write the data tree the
+// game reads. Every byte comes from this code; the same run writes the same bytes.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#include "assetgen.h"
+#include "generator.h"
 
 namespace assetgen {
 std::vector<Generator>& Registry() {
@@ -18,7 +18,7 @@ std::vector<Generator>& Registry() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--only NAME[,NAME...]]\n");
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR [--only NAME[,NAME...]]\n", argv[0]);
     return 2;
   }
   assetgen::Output out{argv[1]};
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
       g.run(out);
     }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
     return 1;
   }
   return 0;

@@ -2,6 +2,8 @@
 // synth patches or the drum kit, mixed in stereo with echo and reverb and mastered to a fixed peak.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "drumkit.h"
@@ -44,8 +46,23 @@ struct Stereo {
   synth::Buffer left, right;
 };
 
+// Takes the finished song in order, a block of frames at a time.
+using StereoSink = std::function<void(const float* left, const float* right, size_t frames)>;
+
+struct RenderOptions {
+  size_t block = 1152 * 32;  // frames made at a time
+  // Where the mix waits between the passes; empty: the system's folder for temporary files.
+  std::string scratch_dir;
+};
+
 // Renders, mixes and masters the song: peaks limited to -1.5 dBFS, the level brought to a common
-// loudness, the end faded to digital silence.
-Stereo RenderSong(const Song& song, double rate);
+// loudness, the end faded to digital silence. The song is made a block at a time and the
+// memory it takes does not grow with its length: the mastering needs the whole song's level
+// before the first sample is final, so the mix waits in a scratch file and is read twice. The
+// samples do not depend on the block size.
+void RenderSong(const Song& song, double rate, const StereoSink& sink, const RenderOptions& options = {});
+
+// The whole song in memory.
+Stereo RenderSong(const Song& song, double rate, const RenderOptions& options = {});
 
 }  // namespace assetgen::music

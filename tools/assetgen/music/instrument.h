@@ -1,11 +1,16 @@
 // The melodic instruments of the music: a subtractive synth patch played note by note.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "synth.h"
+
 namespace assetgen::music {
+
+constexpr int kMaxUnison = 7;  // copies of oscillator 1 at most
 
 enum class Wave : uint8_t { kSine, kSaw, kPulse, kTriangle, kNoise };
 
@@ -45,7 +50,40 @@ struct Voice {
   std::vector<Bend> pitches;  // first at 0
 };
 
-// Adds the voice into out[0, size). The seed varies oscillator phases from note to note.
+// Plays one voice a stretch at a time: Render(out, begin, end) adds the voice's samples that fall
+// in [begin, end) of the song to out[0, end - begin). The stretches must follow each other from
+// the one that holds v.start; the samples do not depend on where the stretches are cut. The seed
+// varies oscillator phases from note to note.
+class VoicePlayer {
+ public:
+  VoicePlayer(const Patch& p, const Voice& v, double rate, uint64_t seed);
+  // Returns false once the voice has died away (nothing more to add).
+  bool Render(float* out, size_t begin, size_t end);
+
+ private:
+  const Patch& p_;
+  const Voice& v_;
+  double rate_;
+  synth::Rng rng_;
+  int unison_;
+  std::array<synth::Osc, kMaxUnison> osc_;
+  std::array<double, kMaxUnison> ratio_{}, incs_{};
+  double norm_, ratio2_;
+  synth::Osc osc2_, sub_, mod_;
+  synth::Adsr amp_, fenv_;
+  synth::Svf filter_;
+  bool filtered_;
+  double glide_, drive_norm_;
+  float level_;
+  size_t bend_ = 0;
+  double from_, inc_ = 0, width_, fm_index_ = 0;
+  double since_bend_ = 0;  // seconds since the current pitch was struck (vibrato delay)
+  float f_level_ = 0;
+  size_t n_ = 0;  // the next sample, counted from v.start
+  bool done_ = false;
+};
+
+// Adds the voice into out[0, size), out being the whole song.
 void RenderVoice(const Patch& p, const Voice& v, double rate, float* out, size_t size, uint64_t seed);
 
 }  // namespace assetgen::music

@@ -1,12 +1,15 @@
 // The music: eight tunes composed by code, rendered in stereo and written as MP3. The tunes are
 // independent, so they render on several threads; each one's bytes depend only on its own code.
+// Each is rendered and encoded a block at a time, its unmastered mix waiting in a scratch file in
+// the mp3 folder, so the program stays small however long the tunes are.
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <thread>
 
-#include "assetgen.h"
+#include "generator.h"
 #include "mp3_writer.h"
 #include "platform/binary_io.h"
 #include "songs.h"
@@ -30,13 +33,21 @@ constexpr size_t kTrackCount = std::size(kTracks);
 
 void MakeMusic(const Output& out) {
   music::PrepareMp3Encoder();
+  const std::string dir = out.root + "mp3";
+  std::filesystem::create_directories(dir);
+  music::RenderOptions options;
+  options.scratch_dir = dir;
   std::vector<std::vector<uint8_t>> files(kTrackCount);
   std::vector<std::exception_ptr> errors(kTrackCount);
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; (i = next++) < kTrackCount;) {
       try {
-        files[i] = music::EncodeMp3(music::RenderSong(kTracks[i].compose(), music::kMp3Rate));
+        music::Mp3Encoder encoder;
+        music::RenderSong(
+            kTracks[i].compose(), music::kMp3Rate,
+            [&](const float* left, const float* right, size_t frames) { encoder.Add(left, right, frames); }, options);
+        files[i] = encoder.Finish();
       } catch (...) {
         errors[i] = std::current_exception();
       }
@@ -49,8 +60,7 @@ void MakeMusic(const Output& out) {
   for (const std::exception_ptr& e : errors) {
     if (e) std::rethrow_exception(e);
   }
-  std::filesystem::create_directories(out.root + "mp3");
-  for (size_t i = 0; i < kTrackCount; ++i) platform::WriteWholeFile(out.root + "mp3/" + kTracks[i].file, files[i]);
+  for (size_t i = 0; i < kTrackCount; ++i) platform::WriteWholeFile(dir + "/" + kTracks[i].file, files[i]);
 }
 
 }  // namespace
