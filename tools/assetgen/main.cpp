@@ -17,18 +17,28 @@ std::vector<Generator>& Registry() {
 }  // namespace assetgen
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  const bool valid_args = argc == 2 || (argc == 4 && std::strcmp(argv[2], "--only") == 0);
+  if (!valid_args) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR [--only NAME[,NAME...]]\n", argv[0]);
     return 2;
   }
   assetgen::Output out{argv[1]};
   if (out.root.empty() || out.root.back() != '/') out.root += '/';
   std::string only;
-  if (argc >= 4 && std::strcmp(argv[2], "--only") == 0) only = "," + std::string(argv[3]) + ",";
+  if (argc == 4) only = "," + std::string(argv[3]) + ",";
 
   auto gens = assetgen::Registry();
   // Registration order follows link order; sort so runs are reproducible and readable.
   std::sort(gens.begin(), gens.end(), [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+  // A name that matches no generator is a typo: say so rather than write nothing.
+  for (size_t start = 1; start < only.size(); start = only.find(',', start) + 1) {
+    const std::string name = only.substr(start, only.find(',', start) - start);
+    const bool known = std::any_of(gens.begin(), gens.end(), [&](const auto& g) { return name == g.name; });
+    if (!known) {
+      std::fprintf(stderr, "%s: no generator named \"%s\"\n", argv[0], name.c_str());
+      return 2;
+    }
+  }
   try {
     for (const auto& g : gens) {
       if (!only.empty() && only.find("," + std::string(g.name) + ",") == std::string::npos) continue;
