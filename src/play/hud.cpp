@@ -29,7 +29,11 @@ void DrawSide(TForm1& form, const HudSide& s) {
   const TPlayerRec& r = s.rec;
   form.DXPutString(s.text_x, 20, "score  " + std::to_string(r.score));
   form.DXPutString(s.text_x, 40, "credit " + std::to_string(r.credit));
-  if (s.gain_time > 0) form.DXPutString(s.text_x, 60, "$" + std::to_string(s.gain_amount));
+  if (s.gain_time > 0) {
+    std::string gain = "$";  // appended, not prefixed: GCC 12 warns (falsely) on "$" + string
+    gain += std::to_string(s.gain_amount);
+    form.DXPutString(s.text_x, 60, gain);
+  }
   Draw(equipp_list, 9 + r.rank, s.panel_x, 300);
   Draw(equipp_list, 0, s.panel_x, 200);
   if (r.energy <= 0) return;

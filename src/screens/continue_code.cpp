@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "frame/form.h"
 #include "frame/globals.h"
@@ -42,15 +43,19 @@ std::string TrimBlanks(const std::string& s) {
 }
 
 int32_t write_continue_code() {
-  code_text = two_players == 1 ? "1" : "0";
   int32_t s = space_area, e = earth_area, r = player1.rank;
   if (two_players == 1) r = std::min(player1.rank, player2.rank);
   // The mission that was lost is not done; the bonus levels are played in space.
   if (in_space == 0) e -= 1;
   if (in_space == 1) s -= 1;
   level_no = static_cast<uint8_t>(s + e + r);
-  code_text += token_of(level_no);
-  code_text += area_text(s) + area_text(e) + std::to_string(r);
+  // Appended piece by piece: GCC 12 warns (falsely) on literals copied into or before a string.
+  std::string code(1, two_players == 1 ? '1' : '0');
+  code += token_of(level_no);
+  code += area_text(s);
+  code += area_text(e);
+  code += std::to_string(r);
+  code_text = std::move(code);
   return s + e + r;
 }
 

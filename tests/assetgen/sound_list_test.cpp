@@ -32,7 +32,8 @@ class SoundList : public ::testing::Test {
   static double Seconds(const WaveData& w) { return static_cast<double>(w.samples.size()) / w.sample_rate; }
   static int Peak(const WaveData& w, size_t from = 0, size_t to = SIZE_MAX) {
     int p = 0;
-    for (size_t i = from; i < std::min(to, w.samples.size()); ++i) p = std::max(p, std::abs(static_cast<int>(w.samples[i])));
+    const size_t end = std::min(to, w.samples.size());
+    for (size_t i = from; i < end; ++i) p = std::max(p, std::abs(static_cast<int>(w.samples[i])));
     return p;
   }
   static bool NeverPlayed(size_t item) { return item == 3 || item == 7 || (item >= 16 && item <= 18) || item == 22; }

@@ -76,8 +76,9 @@ TEST(PowerGraph, AddsSaturatingPerChannelAndClampsThePattern) {
   agf::TextureData tex;
   tex.pattern_size = 2;
   tex.pattern_count = 2;
-  for (int i = 0; i < 4; ++i) tex.rgb.insert(tex.rgb.end(), {8, 4, 8});
-  for (int i = 0; i < 4; ++i) tex.rgb.insert(tex.rgb.end(), {255, 255, 255});
+  const uint8_t one_step[3] = {8, 4, 8};
+  for (int i = 0; i < 4 * 3; ++i) tex.rgb.push_back(one_step[i % 3]);
+  tex.rgb.resize(2 * 4 * 3, 255);
   const std::string path = (std::filesystem::temp_directory_path() / "dravost-pg-test.agf").string();
   WriteWholeFile(path, agf::Encode(tex));
   TAGFImage img;
@@ -106,21 +107,20 @@ TEST(AgfImage, CorruptFilesReturnANegativeCodeAndStayEmpty) {
   tex.pattern_count = 2;
   tex.rgb.assign(4 * 4 * 3 * 2, 200);
   const std::vector<uint8_t> good = agf::Encode(tex);
+  ASSERT_GT(good.size(), 16u);
+  // The good file with one byte changed.
+  auto changed = [&good](size_t at, uint8_t value) {
+    std::vector<uint8_t> v = good;
+    v.at(at) = value;
+    return v;
+  };
   std::vector<std::vector<uint8_t>> bad;
   bad.push_back({});
   bad.push_back(std::vector<uint8_t>(good.begin(), good.begin() + 10));
-  auto magic = good;
-  magic[1] = 'X';
-  bad.push_back(magic);
-  auto size = good;
-  size[8] = 0;  // pattern size 0
-  bad.push_back(size);
-  auto count = good;
-  count[12] = 3;  // more patterns than the data holds
-  bad.push_back(count);
-  auto data = good;
-  data.back() ^= 0xFF;
-  bad.push_back(data);
+  bad.push_back(changed(1, 'X'));
+  bad.push_back(changed(8, 0));  // pattern size 0
+  bad.push_back(changed(12, 3));  // more patterns than the data holds
+  bad.push_back(changed(good.size() - 1, static_cast<uint8_t>(good.back() ^ 0xFF)));  // the data
   const std::string path = (std::filesystem::temp_directory_path() / "dravost-bad-test.agf").string();
   for (const auto& bytes : bad) {
     WriteWholeFile(path, bytes);

@@ -11,7 +11,13 @@ using namespace code_test;
 
 namespace {
 
-std::string T(int check) { return std::string(code_tokens[size_t(check) % code_tokens.size()]); }
+// A code of its three parts, built by appending (GCC 12 warns, falsely, on "0" + a string).
+std::string Code(const char* players, int check, const char* rest = "") {
+  std::string code = players;
+  code += code_tokens[size_t(check) % code_tokens.size()];
+  code += rest;
+  return code;
+}
 
 class CodeFormat : public CodeScreensFixture {
  protected:
@@ -48,13 +54,13 @@ TEST_F(CodeFormat, ALostGameWritesItsCodeAndTheCodeRestoresIt) {
     int32_t credit;  // restored, of each player in the game
   };
   const Case cases[] = {
-      {"space 3 after one earth mission, rank 2", {0, 3, 1, 1, 2}, 1, "0" + T(5) + "212", 3 * 1700 - 100},
-      {"earth after all of space", {0, 10, 4, 0, 3}, 0, "0" + T(16) + "a33", 13 * 1700},
-      {"the first mission at the lowest rank", {0, 1, 0, 1, 0}, 2, "0" + T(0) + "000", 0},
-      {"two players: the lower rank", {1, 4, 2, 1, 4, 1}, 2, "1" + T(6) + "321", 5 * 1700 - 200},
-      {"two players on earth", {1, 5, 3, 0, 2, 6}, 1, "1" + T(9) + "522", 7 * 1700 - 100},
-      {"a bonus level after all of earth", {0, 9, 10, 1, 6}, 0, "0" + T(24) + "8a6", 18 * 1700},
-      {"rank only", {0, 1, 0, 1, 1}, 1, "0" + T(1) + "001", -100},
+      {"space 3 after one earth mission, rank 2", {0, 3, 1, 1, 2}, 1, Code("0", 5, "212"), 3 * 1700 - 100},
+      {"earth after all of space", {0, 10, 4, 0, 3}, 0, Code("0", 16, "a33"), 13 * 1700},
+      {"the first mission at the lowest rank", {0, 1, 0, 1, 0}, 2, Code("0", 0, "000"), 0},
+      {"two players: the lower rank", {1, 4, 2, 1, 4, 1}, 2, Code("1", 6, "321"), 5 * 1700 - 200},
+      {"two players on earth", {1, 5, 3, 0, 2, 6}, 1, Code("1", 9, "522"), 7 * 1700 - 100},
+      {"a bonus level after all of earth", {0, 9, 10, 1, 6}, 0, Code("0", 24, "8a6"), 18 * 1700},
+      {"rank only", {0, 1, 0, 1, 1}, 1, Code("0", 1, "001"), -100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,10 +95,10 @@ TEST_F(CodeFormat, OtherWellFormedCodesAreAccepted) {
     int32_t credit;
   };
   const Case cases[] = {
-      {"1" + T(26) + "aa6", 1, 10, 10, 6, 20 * 1700 - 100},  // both areas done
-      {"0" + T(4) + "310", 0, 3, 1, 0, 4 * 1700 - 100},
-      {"0" + T(5) + "221", 0, 2, 2, 1, 4 * 1700 - 100},      // another code with the same check value
-      {"0" + T(5) + "2120", 0, 2, 1, 2, 3 * 1700 - 100},     // a seventh character is ignored
+      {Code("1", 26, "aa6"), 1, 10, 10, 6, 20 * 1700 - 100},  // both areas done
+      {Code("0", 4, "310"), 0, 3, 1, 0, 4 * 1700 - 100},
+      {Code("0", 5, "221"), 0, 2, 2, 1, 4 * 1700 - 100},      // another code with the same check value
+      {Code("0", 5, "2120"), 0, 2, 1, 2, 3 * 1700 - 100},     // a seventh character is ignored
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -104,7 +110,7 @@ TEST_F(CodeFormat, OtherWellFormedCodesAreAccepted) {
     EXPECT_EQ(player1.credit, c.credit);
   }
   // The token is compared without regard to case.
-  std::string upper = "0" + T(5) + "212";
+  std::string upper = Code("0", 5, "212");
   upper[1] = char(std::toupper(upper[1]));
   upper[2] = char(std::toupper(upper[2]));
   EXPECT_TRUE(Read(upper, 0));
@@ -113,17 +119,17 @@ TEST_F(CodeFormat, OtherWellFormedCodesAreAccepted) {
 TEST_F(CodeFormat, EveryCharacterRuleRejects) {
   const std::string codes[] = {
       "",                  // nothing typed
-      "0" + T(5) + "21",   // five characters
-      "2" + T(5) + "212",  // neither one nor two players
-      "x" + T(5) + "212",
-      "0" + T(5) + "b12",  // a letter but "a" for space
-      "0" + T(5) + "2z2",  // ... or for earth
-      "0" + T(5) + "217",  // rank above 6
-      "0" + T(5) + "21a",  // a letter for the rank
-      "0" + T(4) + "212",  // the token of another check value
+      Code("0", 5, "21"),   // five characters
+      Code("2", 5, "212"),  // neither one nor two players
+      Code("x", 5, "212"),
+      Code("0", 5, "b12"),  // a letter but "a" for space
+      Code("0", 5, "2z2"),  // ... or for earth
+      Code("0", 5, "217"),  // rank above 6
+      Code("0", 5, "21a"),  // a letter for the rank
+      Code("0", 4, "212"),  // the token of another check value
       "0zz212",            // no token at all
-      "0" + T(5) + "2 2",  // a blank inside
-      "0" + T(26) + "AA6", // only a lower-case "a" is 10
+      Code("0", 5, "2 2"),  // a blank inside
+      Code("0", 26, "AA6"), // only a lower-case "a" is 10
   };
   for (const std::string& code : codes) {
     SCOPED_TRACE("\"" + code + "\"");
@@ -134,14 +140,14 @@ TEST_F(CodeFormat, EveryCharacterRuleRejects) {
 
 TEST_F(CodeFormat, ARejectedCodeLeavesTheValuesItWasReadWith) {
   // S 2, E 1 and a rank of 7, kept to 6: check value 9, credit for three missions.
-  ASSERT_FALSE(Read("0" + T(9) + "217", 2));
+  ASSERT_FALSE(Read(Code("0", 9, "217"), 2));
   EXPECT_EQ(space_area, 2);
   EXPECT_EQ(earth_area, 1);
   EXPECT_EQ(player1.rank, 6);
   EXPECT_EQ(level_no, 9);
   EXPECT_EQ(player1.credit, 3 * 1700 - 200);
   // Too short to read: nothing restored, credit and rank 0 on any difficulty.
-  ASSERT_FALSE(Read("0" + T(5), 2));
+  ASSERT_FALSE(Read(Code("0", 5), 2));
   EXPECT_EQ(space_area, 0);
   EXPECT_EQ(level_no, 0);
   EXPECT_EQ(player1.credit, 0);

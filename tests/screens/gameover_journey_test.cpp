@@ -62,7 +62,9 @@ TEST_F(GameOverJourney, TheCodeOfALostGameRestoresItInTheStore) {
   Tap(kEscape);
   ASSERT_EQ(game_state, state_game_over);
 
-  const std::string code = "0" + std::string(code_tokens[5]) + "212";
+  std::string code = "0";  // appended: GCC 12 warns (falsely) on "0" + a string
+  code += code_tokens[5];
+  code += "212";
   EXPECT_EQ(code_text, code);
   RunTicks(520);
   SaveFrame("journey_game_over");

@@ -16,7 +16,13 @@ using namespace code_test;
 
 namespace {
 
-std::string T(int check) { return std::string(code_tokens[size_t(check)]); }
+// A code of its three parts, built by appending (GCC 12 warns, falsely, on "0" + a string).
+std::string Code(const char* players, int check, const char* rest = "") {
+  std::string code = players;
+  code += code_tokens[size_t(check)];
+  code += rest;
+  return code;
+}
 
 const LostGame kSpace3{0, 3, 1, 1, 2};  // code 0, token 5, 2 1 2
 
@@ -114,11 +120,11 @@ TEST_F(GameOver, TheTextsAndTheCode) {
     std::string code;  // "": no code line
   };
   const Case cases[] = {
-      {"space 3 after one earth mission", kSpace3, 5000, false, "0" + T(5) + "212"},
-      {"the last tick without press esc", kSpace3, 4501, false, "0" + T(5) + "212"},
-      {"the first with it", kSpace3, 4500, true, "0" + T(5) + "212"},
-      {"two players, ranks 4 and 1", {1, 4, 2, 1, 4, 1}, 3000, true, "1" + T(6) + "321"},
-      {"earth after all of space", {0, 10, 4, 0, 3}, 5000, false, "0" + T(16) + "a33"},
+      {"space 3 after one earth mission", kSpace3, 5000, false, Code("0", 5, "212")},
+      {"the last tick without press esc", kSpace3, 4501, false, Code("0", 5, "212")},
+      {"the first with it", kSpace3, 4500, true, Code("0", 5, "212")},
+      {"two players, ranks 4 and 1", {1, 4, 2, 1, 4, 1}, 3000, true, Code("1", 6, "321")},
+      {"earth after all of space", {0, 10, 4, 0, 3}, 5000, false, Code("0", 16, "a33")},
       {"lost in the first mission at rank 0", {0, 1, 0, 1, 0}, 5000, false, ""},
   };
   for (const Case& c : cases) {

@@ -17,8 +17,11 @@ std::array<TScoreEntry, 20> Table() {
   const int32_t scores[20] = {2000, 1900, 1800, 1700, 1500, 1500, 1500, 1400, 1300, 1200,
                               1100, 1000, 900,  800,  600,  500,  300,  200,  100,  100};
   std::array<TScoreEntry, 20> t{};
-  for (int i = 0; i < 20; ++i)
-    t[size_t(i)] = Entry(scores[i], "e" + std::to_string(i), uint8_t(i % 3), uint8_t(i), uint8_t(i), uint8_t(100 + i));
+  for (int i = 0; i < 20; ++i) {
+    std::string name = "e";  // appended: GCC 12 warns (falsely) on "e" + a string
+    name += std::to_string(i);
+    t[size_t(i)] = Entry(scores[i], name, uint8_t(i % 3), uint8_t(i), uint8_t(i), uint8_t(100 + i));
+  }
   return t;
 }
 

@@ -42,8 +42,10 @@ TEST_F(ScoreScreen, TwentyRowsOfNameScoreLevelsAndDifficultyOverTheEarth) {
   std::vector<std::string> keep;  // the pattern rows' texts
   keep.reserve(16 * 3);
   for (int i = 4; i < 20; ++i) {
-    score_table[size_t(i)] = Entry(100 * (20 - i), "p" + std::to_string(i), uint8_t(i % 3), uint8_t(i));
-    keep.push_back("p" + std::to_string(i));
+    std::string name = "p";  // appended: GCC 12 warns (falsely) on "p" + a string
+    name += std::to_string(i);
+    score_table[size_t(i)] = Entry(100 * (20 - i), name, uint8_t(i % 3), uint8_t(i));
+    keep.push_back(name);
     keep.push_back(std::to_string(100 * (20 - i)));
     keep.push_back("level" + std::to_string(i));
   }
