@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -115,10 +116,15 @@ class TSdlHost : public THost {
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-          if (e.key.repeat) break;
-          const TVirtualKeys v = VirtualKeysOf(e.key.keysym.scancode);
-          keys_.SetKey(v.primary, e.type == SDL_KEYDOWN, SDL_GetTicks64());
-          keys_.SetKey(v.secondary, e.type == SDL_KEYDOWN, SDL_GetTicks64());
+          const SDL_Scancode sc = e.key.keysym.scancode;
+          if (e.key.repeat || sc < 0 || sc >= SDL_NUM_SCANCODES) break;
+          const bool down = e.type == SDL_KEYDOWN;
+          // A key goes up with the codes it went down with, even if the layout changed meanwhile.
+          if (down) held_[sc] = VirtualKeysOf(sc, e.key.keysym.sym);
+          const TVirtualKeys v = held_[sc];
+          if (!down) held_[sc] = {};
+          keys_.SetKey(v.primary, down, SDL_GetTicks64());
+          keys_.SetKey(v.secondary, down, SDL_GetTicks64());
           break;
         }
         case SDL_JOYDEVICEADDED: AddJoystick(e.jdevice.which); break;
@@ -232,6 +238,7 @@ class TSdlHost : public THost {
   bool close_ = false;
   bool active_ = true;
   TKeyState keys_;
+  std::array<TVirtualKeys, SDL_NUM_SCANCODES> held_{};  // the codes each key went down with
   std::map<SDL_JoystickID, Stick> sticks_;
   std::unique_ptr<TAudioDevice> audio_;
 };

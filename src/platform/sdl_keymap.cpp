@@ -4,7 +4,9 @@
 
 namespace platform {
 
-TVirtualKeys VirtualKeysOf(SDL_Scancode sc) {
+namespace {
+
+TVirtualKeys ByPosition(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return {static_cast<uint8_t>('A' + (sc - SDL_SCANCODE_A)), 0};
   if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return {static_cast<uint8_t>('1' + (sc - SDL_SCANCODE_1)), 0};
   if (sc == SDL_SCANCODE_0) return {'0', 0};
@@ -62,6 +64,35 @@ TVirtualKeys VirtualKeysOf(SDL_Scancode sc) {
     case SDL_SCANCODE_NONUSBACKSLASH: return {vk::kOem102, 0};
     default: return {};
   }
+}
+
+// The punctuation keys by the character they carry on a US keyboard.
+SDL_Scancode PunctuationKey(SDL_Keycode label) {
+  switch (label) {
+    case ';': return SDL_SCANCODE_SEMICOLON;
+    case '=': return SDL_SCANCODE_EQUALS;
+    case ',': return SDL_SCANCODE_COMMA;
+    case '-': return SDL_SCANCODE_MINUS;
+    case '.': return SDL_SCANCODE_PERIOD;
+    case '/': return SDL_SCANCODE_SLASH;
+    case '`': return SDL_SCANCODE_GRAVE;
+    case '[': return SDL_SCANCODE_LEFTBRACKET;
+    case '\\': return SDL_SCANCODE_BACKSLASH;
+    case ']': return SDL_SCANCODE_RIGHTBRACKET;
+    case '\'': return SDL_SCANCODE_APOSTROPHE;
+    default: return SDL_SCANCODE_UNKNOWN;
+  }
+}
+
+}  // namespace
+
+TVirtualKeys VirtualKeysOf(SDL_Scancode sc, SDL_Keycode keycode) {
+  if (keycode >= SDLK_a && keycode <= SDLK_z) return {static_cast<uint8_t>('A' + (keycode - SDLK_a)), 0};
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
+    const SDL_Scancode punctuation = PunctuationKey(keycode);
+    if (punctuation != SDL_SCANCODE_UNKNOWN) return ByPosition(punctuation);
+  }
+  return ByPosition(sc);
 }
 
 }  // namespace platform

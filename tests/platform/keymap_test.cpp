@@ -4,6 +4,16 @@
 
 using platform::VirtualKeysOf;
 
+namespace {
+
+// What a US keyboard's keys carry: their letters, else SDL's code for the key itself.
+SDL_Keycode UsLabel(SDL_Scancode sc) {
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return SDLK_a + (sc - SDL_SCANCODE_A);
+  return SDL_SCANCODE_TO_KEYCODE(sc);
+}
+
+}  // namespace
+
 TEST(SdlKeymap, KeysASettingsFileCanNameMapToTheirVirtualKeyCodes) {
   struct Case {
     SDL_Scancode sc;
@@ -29,8 +39,43 @@ TEST(SdlKeymap, KeysASettingsFileCanNameMapToTheirVirtualKeyCodes) {
       {SDL_SCANCODE_APOSTROPHE, 222, 0}, {SDL_SCANCODE_UNKNOWN, 0, 0},
   };
   for (const Case& c : cases) {
-    const auto v = VirtualKeysOf(c.sc);
+    const auto v = VirtualKeysOf(c.sc, UsLabel(c.sc));
     EXPECT_EQ(v.primary, c.vk) << "scancode " << int(c.sc);
     EXPECT_EQ(v.secondary, c.vk2) << "scancode " << int(c.sc);
+  }
+}
+
+// Letters go by the key's label in the active layout, everything else by the key's position.
+TEST(SdlKeymap, LettersFollowTheLayoutOtherKeysTheirPosition) {
+  struct Case {
+    const char* layout;
+    SDL_Scancode sc;
+    SDL_Keycode label;
+    int vk;
+  };
+  const Case cases[] = {
+      {"German", SDL_SCANCODE_Y, SDLK_z, 'Z'},
+      {"German", SDL_SCANCODE_Z, SDLK_y, 'Y'},
+      {"German", SDL_SCANCODE_A, SDLK_a, 'A'},
+      {"German", SDL_SCANCODE_SEMICOLON, 0xF6 /* ö */, 186},
+      {"German", SDL_SCANCODE_MINUS, 0xDF /* ß */, 189},
+      {"German", SDL_SCANCODE_1, SDLK_1, '1'},
+      {"French", SDL_SCANCODE_Q, SDLK_a, 'A'},
+      {"French", SDL_SCANCODE_A, SDLK_q, 'Q'},
+      {"French", SDL_SCANCODE_W, SDLK_z, 'Z'},
+      {"French", SDL_SCANCODE_Z, SDLK_w, 'W'},
+      {"French", SDL_SCANCODE_SEMICOLON, SDLK_m, 'M'},  // M sits right of L
+      {"French", SDL_SCANCODE_M, SDLK_COMMA, 188},      // and its place holds the comma
+      {"French", SDL_SCANCODE_1, SDLK_AMPERSAND, '1'},  // digits stay by position
+      {"French", SDL_SCANCODE_2, 0xE9 /* é */, '2'},
+      {"French", SDL_SCANCODE_COMMA, SDLK_SEMICOLON, 188},
+      {"French", SDL_SCANCODE_UP, SDLK_UP, 38},
+      {"Russian", SDL_SCANCODE_Q, 0x439 /* й */, 'Q'},  // no Latin letters: by position
+      {"Russian", SDL_SCANCODE_SEMICOLON, 0x436 /* ж */, 186},
+  };
+  for (const Case& c : cases) {
+    const auto v = VirtualKeysOf(c.sc, c.label);
+    EXPECT_EQ(v.primary, c.vk) << c.layout << " scancode " << int(c.sc);
+    EXPECT_EQ(v.secondary, 0) << c.layout << " scancode " << int(c.sc);
   }
 }
