@@ -1,7 +1,6 @@
 #include "platform/sdl_audio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,16 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
+
+class TSdlMixerChannels : public TMixerChannels {
+ public:
+  void Allocate(int count) override { Mix_AllocateChannels(count); }
+  int FreeChannel() override { return Mix_GroupAvailable(-1); }
+  int OldestChannel() override { return Mix_GroupOldest(-1); }
+  void Halt(int channel) override { Mix_HaltChannel(channel); }
+  void SetVolume(int channel, int volume) override { Mix_Volume(channel, volume); }
+  void Play(int channel, Mix_Chunk* chunk) override { Mix_PlayChannel(channel, chunk, 0); }
+};
 
 class TSdlAudio : public TAudioDevice {
  public:
@@ -58,21 +67,9 @@ class TSdlAudio : public TAudioDevice {
 
   void PlaySample(int handle, double volume) override {
     if (handle < 0 || handle >= static_cast<int>(chunks_.size()) || !chunks_[size_t(handle)]) return;
-    int ch = Mix_PlayChannel(-1, chunks_[size_t(handle)], 0);
-    if (ch < 0 && channels_ < kMaxChannels) {
-      channels_ *= 2;
-      Mix_AllocateChannels(channels_);
-      ch = Mix_PlayChannel(-1, chunks_[size_t(handle)], 0);
-    }
-    if (ch < 0) {
-      // Every channel is busy even at the limit: the oldest play gives way to the new one.
-      const int oldest = Mix_GroupOldest(-1);
-      if (oldest >= 0) {
-        Mix_HaltChannel(oldest);
-        ch = Mix_PlayChannel(oldest, chunks_[size_t(handle)], 0);
-      }
-    }
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    TSdlMixerChannels mixer;
+    PlayOnChannel(mixer, channels_, kMaxChannels, chunks_[size_t(handle)],
+                  static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
   }
 
   bool OpenMusic(const std::string& path) override {
@@ -104,6 +101,23 @@ class TSdlAudio : public TAudioDevice {
 };
 
 }  // namespace
+
+void PlayOnChannel(TMixerChannels& mixer, int& channels, int max_channels, Mix_Chunk* chunk, int volume) {
+  int ch = mixer.FreeChannel();
+  if (ch < 0 && channels < max_channels) {
+    channels = std::min(channels * 2, max_channels);
+    mixer.Allocate(channels);
+    ch = mixer.FreeChannel();
+  }
+  if (ch < 0) {
+    // Every channel is busy even at the limit: the oldest play gives way to the new one.
+    ch = mixer.OldestChannel();
+    if (ch < 0) return;
+    mixer.Halt(ch);
+  }
+  mixer.SetVolume(ch, volume);
+  mixer.Play(ch, chunk);
+}
 
 std::unique_ptr<TAudioDevice> OpenSdlAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;

@@ -1,5 +1,6 @@
 // The SDL_mixer output on SDL's dummy audio driver: a short MP3 made here plays once to its end
-// and stays stopped; many overlapping effect plays all get a channel.
+// and stays stopped; many overlapping effect plays all get a channel, each at its own volume;
+// and, on a recording mixer, the order of an effect play's channel calls.
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -89,4 +91,75 @@ TEST_F(SdlAudio, OverlappingPlaysNeverRunOutOfChannels) {
   for (int i = 0; i < 300; ++i) audio->PlaySample(h, 0.5);
   // More plays than the mixer started with are all running or the oldest gave way; none failed.
   EXPECT_GE(Mix_Playing(-1), 256);
+}
+
+namespace {
+
+// Records the channel calls of effect plays; `busy` channels are taken, the rest are free.
+class RecordingMixer : public platform::TMixerChannels {
+ public:
+  std::vector<bool> busy;
+  int oldest = -1;
+  std::vector<std::string> calls;
+
+  void Allocate(int n) override {
+    calls.push_back("allocate " + std::to_string(n));
+    busy.resize(size_t(n), false);
+  }
+  int FreeChannel() override {
+    for (size_t i = 0; i < busy.size(); ++i)
+      if (!busy[i]) return static_cast<int>(i);
+    return -1;
+  }
+  int OldestChannel() override { return oldest; }
+  void Halt(int ch) override { calls.push_back("halt " + std::to_string(ch)); }
+  void SetVolume(int ch, int v) override { calls.push_back("volume " + std::to_string(ch) + " " + std::to_string(v)); }
+  void Play(int ch, Mix_Chunk*) override {
+    calls.push_back("play " + std::to_string(ch));
+    busy[size_t(ch)] = true;
+  }
+};
+
+}  // namespace
+
+// The channel is chosen and its volume set before the play starts on it, so no first buffer is
+// mixed at the volume the channel's previous sound left; on every way a channel is found.
+TEST(EffectChannel, VolumeIsSetBeforeThePlayStarts) {
+  struct Case {
+    const char* what;
+    int channels, busy, oldest;
+    std::vector<std::string> calls;
+    int channels_after;
+  };
+  const Case cases[] = {
+      {"a free channel", 32, 5, -1, {"volume 5 40", "play 5"}, 32},
+      {"all busy: twice the channels", 32, 32, -1, {"allocate 64", "volume 32 40", "play 32"}, 64},
+      {"all busy at the limit: the oldest gives way", 256, 256, 17, {"halt 17", "volume 17 40", "play 17"}, 256},
+      {"nothing to give way", 256, 256, -1, {}, 256},
+  };
+  for (const Case& c : cases) {
+    RecordingMixer mixer;
+    mixer.busy.assign(size_t(c.channels), false);
+    for (int i = 0; i < c.busy; ++i) mixer.busy[size_t(i)] = true;
+    mixer.oldest = c.oldest;
+    int channels = c.channels;
+    platform::PlayOnChannel(mixer, channels, 256, nullptr, 40);
+    EXPECT_EQ(mixer.calls, c.calls) << c.what;
+    EXPECT_EQ(channels, c.channels_after) << c.what;
+  }
+}
+
+TEST_F(SdlAudio, APlayKeepsTheVolumeSetForIt) {
+  platform::dxw::WaveData w;
+  w.samples.assign(22050, 1000);  // one second
+  const int h = audio->AddSample(w);
+  audio->PlaySample(h, 1.0);
+  audio->PlaySample(h, 0.25);
+  int found = 0;
+  for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+    if (!Mix_Playing(ch)) continue;
+    EXPECT_EQ(Mix_Volume(ch, -1), found == 0 ? MIX_MAX_VOLUME : MIX_MAX_VOLUME / 4) << "channel " << ch;
+    ++found;
+  }
+  EXPECT_EQ(found, 2);
 }
