@@ -12,6 +12,7 @@
 
 namespace {
 
+// x, y: the boss's position in 80-bit reals, as its path left it, plus the gun's offset.
 void EnemyShot(uint8_t kind, long double x, long double y) {
   platform::NewSprite<tgeschoss>(RootSprite, kind, x, y, uint8_t(0));
 }
@@ -52,10 +53,11 @@ void tboss::MoveSelf(int StepCount) {
   X = static_cast<double>(x);
   Y = static_cast<double>(y);
 
+  // The volleys and the guns fire from the 80-bit copies x, y; X and Y are rounded to double.
   if (age % 500 == 12 * level_no + 50 * difficulty) {
     for (int i = 0; i < 5; ++i) {
       const int32_t dx = platform::RandomBelow(40);
-      EnemyShot(shot_aimed3, static_cast<long double>(X) + 5 + dx, static_cast<long double>(Y) + 150);
+      EnemyShot(shot_aimed3, x + 5 + dx, y + 150);
     }
   }
 
@@ -74,9 +76,8 @@ void tboss::MoveSelf(int StepCount) {
   if (age % 6 == 0) {
     const bool space = kind == boss_space;
     const uint8_t gun = space ? shot_drop1 : shot_drop2;
-    const long double gun_y = static_cast<long double>(Y) + 150;
-    if (anim_frame == 0) EnemyShot(gun, static_cast<long double>(X) + (space ? 5 : 25), gun_y);
-    if (anim_frame == 4) EnemyShot(gun, static_cast<long double>(X) + (space ? 140 : 120), gun_y);
+    if (anim_frame == 0) EnemyShot(gun, x + (space ? 5 : 25), y + 150);
+    if (anim_frame == 4) EnemyShot(gun, x + (space ? 140 : 120), y + 150);
   }
 
   boss_energy = energy;

@@ -21,14 +21,13 @@ bool HasLeft(const tmonster& m) {
   return m.Y > 600 || m.Y < -m.Image->CellHeight() || m.X < -m.Image->CellWidth() || m.X > 800;
 }
 
-void Fire(const tmonster& m, const TMonsterData& row) {
+// x, y: the enemy's new position in 80-bit reals, as its path left it (X and Y are rounded).
+void Fire(const tmonster& m, const TMonsterData& row, long double x, long double y) {
   const int32_t n = row.fire_range - 15 * difficulty - level_no / 12;
   if (platform::RandomBelow(n) != 1) return;
-  long double x = m.X;
   if (m.kind == 56) x += platform::RandomBelow(80);
-  platform::NewSprite<tgeschoss>(RootSprite, row.shot_kind, x, static_cast<long double>(m.Y), uint8_t(0));
-  if (IsWideKind(m.kind))
-    platform::NewSprite<tgeschoss>(RootSprite, row.shot_kind, x + 120, static_cast<long double>(m.Y), uint8_t(0));
+  platform::NewSprite<tgeschoss>(RootSprite, row.shot_kind, x, y, uint8_t(0));
+  if (IsWideKind(m.kind)) platform::NewSprite<tgeschoss>(RootSprite, row.shot_kind, x + 120, y, uint8_t(0));
 }
 
 // The rising "$" over the robbed player's ship (a player in play always has one; the check only
@@ -78,7 +77,7 @@ void tmonster::MoveSelf(int StepCount) {
     if (anim_step > 7) anim_step = 0;
   }
 
-  if (row.shot_kind > 0 && TForm1::inscreen(X, Y, Image->CellWidth(), Image->CellHeight())) Fire(*this, row);
+  if (row.shot_kind > 0 && TForm1::inscreen(X, Y, Image->CellWidth(), Image->CellHeight())) Fire(*this, row, x, y);
 
   if (kind == monster_thief) Steal();
 

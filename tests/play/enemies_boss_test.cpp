@@ -1,5 +1,6 @@
 // The boss: energy and box at creation, its pattern by age, volleys, escorts, guns, the energy it
 // publishes, its drawing and its death.
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,16 @@ class Boss : public EnemyFixture {
     b.age = age - 1;
   }
   static void Tick(const std::shared_ptr<tboss>& b) { b->MoveSelf(24000); }
+  static uint8_t PatternAt(uint8_t kind, int age) { return (age / 500) % 2 ? 52 : kind == boss_space ? 50 : 51; }
+  // The exact (80-bit) place to which the next tick's path step takes the boss; the generator is
+  // left as it was.
+  static std::pair<long double, long double> NextPathPoint(const tboss& b) {
+    long double x = b.X, y = b.Y, p = b.move_p, q = b.move_q;
+    const uint32_t seed = platform::RandSeed;
+    Form1->move_xy(x, y, p, q, b.age + 1, PatternAt(b.kind, b.age + 1), 0);
+    platform::RandSeed = seed;
+    return {x, y};
+  }
 };
 
 TEST_F(Boss, EnergyFromLevelDifficultyAndWeapons) {
@@ -72,7 +83,7 @@ TEST_F(Boss, PatternByAgeDiv500) {
     const auto b = Make(kind);
     for (int age : {1, 150, 300, 499, 500, 999, 1000, 1499, 1500}) {
       At(*b, age);
-      const uint8_t pattern = (age / 500) % 2 ? 52 : kind == boss_space ? 50 : 51;
+      const uint8_t pattern = PatternAt(kind, age);
       long double x = b->X, y = b->Y, p = b->move_p, q = b->move_q;
       platform::RandSeed = 2024;
       Form1->move_xy(x, y, p, q, age, pattern, 0);
@@ -102,14 +113,15 @@ TEST_F(Boss, FiveAimedShotsOnceIn500Ticks) {
       RootSprite->FreeChildren();
       const auto b = Make();
       At(*b, age);
+      const auto [x, y] = NextPathPoint(*b);
       Tick(b);
       const auto shots = All<tgeschoss>();
       ASSERT_EQ(shots.size(), 5u) << "age " << age;
       for (auto* s : shots) {
         EXPECT_EQ(s->kind, shot_aimed3);
         EXPECT_EQ(s->owner, 0);
-        EXPECT_TRUE(s->X >= b->X + 5 && s->X < b->X + 45) << s->X;
-        EXPECT_EQ(s->Y, b->Y + 150);
+        EXPECT_TRUE(s->X >= double(x + 5) && s->X <= double(x + 44)) << s->X;
+        EXPECT_EQ(s->Y, double(y + 150));
       }
     }
     for (int age : c.quiet) {
@@ -196,6 +208,7 @@ TEST_F(Boss, GunsFireOnAnimFrames0And4Every6Ticks) {
     anim_frame = c.frame;
     const auto b = Make(c.kind);
     At(*b, c.age);
+    const auto [x, y] = NextPathPoint(*b);
     Tick(b);
     const auto shots = All<tgeschoss>();
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " frame " + std::to_string(c.frame) + " age " +
@@ -204,9 +217,52 @@ TEST_F(Boss, GunsFireOnAnimFrames0And4Every6Ticks) {
     if (c.shot < 0) continue;
     EXPECT_EQ(shots[0]->kind, c.shot);
     EXPECT_EQ(shots[0]->owner, 0);
-    EXPECT_EQ(shots[0]->X, b->X + c.dx);
-    EXPECT_EQ(shots[0]->Y, b->Y + 150);
+    EXPECT_EQ(shots[0]->X, double(x + c.dx));
+    EXPECT_EQ(shots[0]->Y, double(y + 150));
   }
+}
+
+TEST_F(Boss, VolleysAndGunsFireFromTheExactPositionOfThePath) {
+  // Pattern 52 (ages 500 to 999) lowers y by 0.2: find a height at which y + 150 rounds to
+  // another double than the rounded Y + 150 does.
+  double y0 = 100.5;
+  auto differs = [](double from) {
+    const long double y = from - 0.2L;
+    return static_cast<double>(y + 150) != static_cast<double>(static_cast<long double>(static_cast<double>(y)) + 150);
+  };
+  for (int i = 0; i < 1000 && !differs(y0); ++i) y0 = std::nextafter(y0, 200.0);
+  ASSERT_TRUE(differs(y0));
+  const double want_y = static_cast<double>((y0 - 0.2L) + 150);
+  struct Case {
+    int age, frame;
+    size_t shots;
+  };
+  // A volley at age 512 (level 1, easy); the guns at age 504 on frames 0 and 4.
+  for (const Case& c : {Case{512, 1, 5}, Case{504, 0, 1}, Case{504, 4, 1}}) {
+    RootSprite->FreeChildren();
+    anim_frame = uint8_t(c.frame);
+    const auto b = Make();
+    At(*b, c.age);
+    b->Y = y0;
+    Tick(b);
+    const auto shots = All<tgeschoss>();
+    ASSERT_EQ(shots.size(), c.shots) << "age " << c.age;
+    for (auto* s : shots) EXPECT_EQ(s->Y, want_y) << "age " << c.age << " frame " << c.frame;
+  }
+
+  // Pattern 50 at age 384 adds (p + 3) cos 0 = p + 3 to x: 2^-50 here, which X cannot hold. The
+  // gun at x + 140 = 520 + 2^-44 + 2^-50 rounds up; X + 140 would be a tie rounding to 520.
+  RootSprite->FreeChildren();
+  anim_frame = 4;
+  const auto b = Make();
+  At(*b, 384);
+  b->X = 380 + std::ldexp(1.0, -44);
+  b->move_p = std::ldexp(1.0L, -50) - 3;
+  Tick(b);
+  ASSERT_EQ(b->X, 380 + std::ldexp(1.0, -44));
+  const auto shots = All<tgeschoss>();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0]->X, std::nextafter(520.0, 600.0));
 }
 
 TEST_F(Boss, PublishesItsEnergyEveryTick) {

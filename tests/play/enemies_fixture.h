@@ -13,6 +13,7 @@
 #include "random_script.h"
 #include "platform/random.h"
 #include "play/boss.h"
+#include "play/level_files.h"
 #include "play/monster.h"
 
 namespace enemies_test {
@@ -37,6 +38,9 @@ class EnemyFixture : public test::GameFixture {
     scroll_pos = 1002;  // a multiple of no divider but 2, nor of the thief's periods
     player1 = TPlayerRec{};
     player2 = TPlayerRec{};
+    // What earlier tests of the program left: waves of the spawn table and the kill counts.
+    spawn_table = {};
+    enemies_shot = waves_cleared = 0;
   }
 
   static std::shared_ptr<tmonster> Spawn(int kind, long double x = 300, long double y = 200, int wave = 0) {

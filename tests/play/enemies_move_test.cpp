@@ -1,5 +1,6 @@
 // One tick of an enemy: leaving the field, its own animation, firing and the credit thief; and
 // which pattern it draws.
+#include <cmath>
 #include <string>
 
 #include "enemies_fixture.h"
@@ -135,6 +136,23 @@ TEST_F(MonsterTick, Kind56FiresFromARandomPointOfItsFirst80Pixels) {
     EXPECT_EQ(platform::RandSeed, r);
     RootSprite->FreeChildren();
   }
+}
+
+TEST_F(MonsterTick, AWideEnemyFiresFromTheExactPositionOfItsPath) {
+  // Pattern 31 at age 128 adds (p + 2) cos 0 = p + 2 to x: 2^-50 here, which X cannot hold.
+  const double x0 = 400 + std::ldexp(1.0, -44);  // one step of X above 400
+  const auto m = Spawn(81, x0, 200);
+  m->age = 127;
+  m->move_p = std::ldexp(1.0L, -50) - 2;
+  platform::RandSeed = SeedForLowest(110, 1);
+  Tick(m);
+  ASSERT_EQ(m->X, x0);
+  const auto shots = All<tgeschoss>();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0]->X, x0);
+  // x + 120 = 520 + 2^-44 + 2^-50 rounds up to the next double; X + 120 would be a tie that
+  // rounds down to 520.
+  EXPECT_EQ(shots[1]->X, std::nextafter(520.0, 600.0));
 }
 
 TEST_F(MonsterTick, OutOfSightNothingIsDrawnOrFired) {
