@@ -21,7 +21,8 @@ void TForm1::loadini() {
   const int driver = ini.ReadInteger("DRAVOST", "Driver", 0);
   if (driver > 0) {
     if (driver >= static_cast<int>(drivers.size())) {
-      RaiseListIndex(driver, static_cast<long>(drivers.size()), "display driver list");
+      RaiseListIndex(driver, static_cast<long>(drivers.size()), "display driver list",
+                     "setting Driver=" + std::to_string(driver) + " in [DRAVOST] of \"" + path + "\"");
     }
     DXDraw.DisplayDriver = drivers[size_t(driver)].Guid;
   }

@@ -9,9 +9,11 @@
 
 namespace platform {
 
-void RaiseListIndex(long index, long count, const std::string& list) {
-  throw EListError("List index out of bounds (" + std::to_string(index) + ") in " + list +
-                   " of " + std::to_string(count) + " items");
+void RaiseListIndex(long index, long count, const std::string& list, const std::string& source) {
+  std::string message = "List index out of bounds (" + std::to_string(index) + ") in " + list + " of " +
+                        std::to_string(count) + " items";
+  if (!source.empty()) message += " (" + source + ")";
+  throw EListError(message);
 }
 
 void ByteReader::Fail(const std::string& what) const {

@@ -37,6 +37,7 @@ class EDisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void RaiseListIndex(long index, long count, const std::string& list);
+// The list-index error; `source`, when given, says where the index came from.
+[[noreturn]] void RaiseListIndex(long index, long count, const std::string& list, const std::string& source = {});
 
 }  // namespace platform

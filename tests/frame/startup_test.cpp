@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/binary_io.h"
 #include "platform/dxg_format.h"
+#include "platform/paths.h"
 
 using namespace platform;
 
@@ -142,6 +143,9 @@ TEST_F(Startup, ADriverBeyondTheListStopsTheStartUp) {
   StartGame();
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_NE(host.errors[0].find("out of bounds (3)"), std::string::npos) << host.errors[0];
+  // It names the setting and the file it came from.
+  const std::string source = "Driver=3 in [DRAVOST] of \"" + NativePath(app_dir + "Dravost.ini") + "\"";
+  EXPECT_NE(host.errors[0].find(source), std::string::npos) << host.errors[0];
   EXPECT_FALSE(use3d) << "no later setting is read";
   EXPECT_FALSE(form().DXTimer.Enabled);
   CloseGame();
