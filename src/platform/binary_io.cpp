@@ -96,6 +96,12 @@ std::vector<uint8_t> ZCompress(const uint8_t* data, size_t size) {
 
 std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expected_size,
                                  const std::string& file_name) {
+  // A header may claim any size; the buffer is made only for what the data can really hold.
+  if (expected_size / kMaxInflateRatio > size) {
+    throw EFormatError("Corrupt file \"" + file_name + "\": " + std::to_string(size) +
+                       " bytes of compressed data cannot hold the " + std::to_string(expected_size) +
+                       " bytes its header claims");
+  }
   std::vector<uint8_t> out(expected_size);
   z_stream zs{};
   if (inflateInit(&zs) != Z_OK) throw EFormatError("zlib could not start for \"" + file_name + "\"");

@@ -48,7 +48,10 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 std::vector<uint8_t> ZCompress(const uint8_t* data, size_t size);
-// Inflates exactly expected_size bytes; anything else is a format error naming file_name.
+// zlib's deflate format gives at most 1032 bytes for one byte of compressed data.
+constexpr size_t kMaxInflateRatio = 1032;
+// Inflates exactly expected_size bytes; anything else is a format error naming file_name, and
+// a size that `size` bytes cannot hold is refused before any buffer is made for it.
 std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expected_size,
                                  const std::string& file_name);
 

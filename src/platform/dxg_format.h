@@ -9,6 +9,7 @@
 // picture (the game still reads the stored 0 as the item's pattern size).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace platform::dxg {
 
 constexpr char kMagic[4] = {'D', 'X', 'G', 'L'};
 constexpr uint32_t kVersion = 1;
+constexpr size_t kItemHeaderSize = 24;  // the fixed part of an item, before its data
 constexpr uint32_t kMaxItems = 4096;
 constexpr uint32_t kMaxSide = 4096;  // no picture of the game comes near this
 

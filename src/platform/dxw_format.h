@@ -6,6 +6,7 @@
 //             little-endian, interleaved
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace platform::dxw {
 
 constexpr char kMagic[4] = {'D', 'X', 'W', 'L'};
 constexpr uint32_t kVersion = 1;
+constexpr size_t kItemHeaderSize = 16;  // the fixed part of an item, before its data
 constexpr uint32_t kMaxItems = 1024;
 constexpr uint32_t kMaxFrames = 48000 * 60 * 5;  // five minutes at 48 kHz: far above any effect
 

@@ -4,11 +4,13 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/agf_format.h"
 #include "platform/binary_io.h"
 #include "platform/dxg_format.h"
 #include "platform/dxw_format.h"
 #include "platform/errors.h"
 #include "platform/picture_list.h"
+#include "platform/power_graph.h"
 #include "platform/sound.h"
 
 using namespace platform;
@@ -221,6 +223,57 @@ TEST_F(ListFiles, SoundListsRoundTripAndRejectCorruption) {
   for (const auto& bytes : {std::vector<uint8_t>(good.begin(), good.begin() + 20), rate, channels, frames}) {
     EXPECT_THROW(list.LoadListFile(Write("bad.dxw", bytes)), EFormatError);
   }
+}
+
+// A header may claim sizes that a few bytes of compressed data can never hold (deflate gives at
+// most 1032 bytes per byte); such a file is refused before a buffer is made for the claim, by
+// an error that says so, instead of inflating into hundreds of megabytes first.
+TEST_F(ListFiles, ClaimedSizesNeedTheDataToHoldThem) {
+  // The signature, then the little-endian words given, then n bytes of (useless) data.
+  auto file = [](const char magic[4], std::initializer_list<uint32_t> words, size_t n) {
+    ByteWriter w;
+    w.Bytes(magic, 4);
+    for (uint32_t v : words) w.U32(v);
+    std::vector<uint8_t> bytes = std::move(w.Buffer());
+    bytes.resize(bytes.size() + n, 0x78);
+    return bytes;
+  };
+  // 32 bytes claiming 256 patterns of 1024 x 1024 pixels: 805 MB.
+  const std::vector<uint8_t> texture = file(agf::kMagic, {1, 1024, 256, 1, 8}, 8);
+  ASSERT_EQ(texture.size(), 32u);
+  // One 4096 x 4096 picture (32 MB) and a five-minute stereo sound (57 MB), each in 10 bytes;
+  // the 16-bit words of the item headers go in pairs.
+  const std::vector<uint8_t> picture = file(dxg::kMagic, {1, 1, 4096, 4096, 0, 0, 0, 10}, 10);
+  const std::vector<uint8_t> sound = file(dxw::kMagic, {1, 1, 48000, 2 | 16 << 16, dxw::kMaxFrames, 10}, 10);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"texture.agf", texture, "8 bytes of compressed data cannot hold the 805306368 bytes its header claims"},
+      {"picture.dxg", picture, "10 bytes of compressed data cannot hold the 33554432 bytes its header claims"},
+      {"sound.dxw", sound, "10 bytes of compressed data cannot hold the 57600000 bytes its header claims"},
+      {"items.dxg", file(dxg::kMagic, {1, 4096}, 0), "item count 4096 needs 98304 bytes of item headers"},
+      {"items.dxw", file(dxw::kMagic, {1, 1024}, 0), "item count 1024 needs 16384 bytes of item headers"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Write(c.name, c.bytes);
+    const std::string ext = fs::path(path).extension().string();
+    try {
+      const std::vector<uint8_t> bytes = ReadWholeFile(path);
+      if (ext == ".agf") agf::Decode(bytes, path);
+      else if (ext == ".dxg") dxg::Decode(bytes, path);
+      else dxw::Decode(bytes, path);
+      ADD_FAILURE() << c.name << " was accepted";
+    } catch (const EFormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+  TAGFImage image;
+  EXPECT_EQ(image.LoadAgf(Write("texture.agf", texture)), -2);
+  EXPECT_TRUE(image.Empty());
 }
 
 TEST(WaveItem, GainFollowsHundredthsOfADecibel) {
