@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/effects.h"
+#include "platform/coordinates.h"
 #include "platform/random.h"
 
 using platform::RandomBelow;
@@ -84,5 +85,5 @@ bool TParticle::update() {
 void TParticle::draw() const {
   const int pattern = (kind <= 11 || kind >= 39) ? age : 0;
   // Positions to the nearest integer, halves to even.
-  RenderParticle(kind, static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), pattern);
+  RenderParticle(kind, platform::RoundCoordinate(x), platform::RoundCoordinate(y), pattern);
 }

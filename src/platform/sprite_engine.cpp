@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/coordinates.h"
 #include "platform/display.h"
 
 namespace platform {
@@ -71,7 +72,7 @@ void TSprite::DrawSelf() {}
 void TSprite::MoveSelf(int) {}
 
 TRect TSprite::BoundingBox() const {
-  const int x = static_cast<int>(std::trunc(X)), y = static_cast<int>(std::trunc(Y));
+  const int x = TruncCoordinate(X), y = TruncCoordinate(Y);
   return {x, y, x + Width, y + Height};
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "play/escort_smoke.h"
 #include "play/escorts.h"
 #include "play/ship.h"
@@ -44,6 +45,6 @@ void TDrone::MoveSelf(int StepCount) {
 }
 
 void TDrone::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
                      anim_frame);
 }

@@ -6,6 +6,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "platform/random.h"
 #include "platform/trig.h"
 
@@ -91,6 +92,6 @@ void TItem::MoveSelf(int StepCount) {
 }
 
 void TItem::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
                      anim_frame);
 }

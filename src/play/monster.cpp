@@ -5,6 +5,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "platform/random.h"
 
 namespace {
@@ -90,6 +91,6 @@ void tmonster::DrawSelf() {
     pattern = (tick_count / 3) % 18;
   else if (kind >= 40 && kind < 80)
     pattern = anim_step;
-  Image->DrawPattern(Engine()->Surface(), static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
                      pattern);
 }

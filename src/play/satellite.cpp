@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "platform/trig.h"
 #include "play/escort_smoke.h"
 #include "play/escorts.h"
@@ -53,6 +54,6 @@ void TSatellite::MoveSelf(int StepCount) {
 }
 
 void TSatellite::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
                      anim_frame);
 }

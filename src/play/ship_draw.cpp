@@ -3,6 +3,7 @@
 
 #include "frame/effects.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "play/ship.h"
 
 void tship::DrawSelf() {
@@ -10,7 +11,7 @@ void tship::DrawSelf() {
   const TPlayerRec& p = record();
   const bool p1 = player == 0;
   auto& surface = Engine()->Surface();
-  const int x = static_cast<int>(std::nearbyint(X)), y = static_cast<int>(std::nearbyint(Y));
+  const int x = platform::RoundCoordinate(X), y = platform::RoundCoordinate(Y);
   auto draw = [&](int item, int pattern) { ship_list->Items[item].DrawPattern(surface, x, y, pattern); };
 
   // The weapon add-on lies beneath the body, every other add-on on top of it.

@@ -3,9 +3,10 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
+#include "platform/random.h"
 #include "play/shot.h"
 #include "play/target_ship.h"
-#include "platform/random.h"
 
 const std::array<TShotData, 14> shot_table{{
     {1}, {2}, {3}, {4},  // shot_level0..3
@@ -69,6 +70,6 @@ tgeschoss::tgeschoss(platform::TSprite* Parent, uint8_t kind_, long double x, lo
 
 void tgeschoss::DrawSelf() {
   if (!Form1->inscreen(X, Y, Image->CellWidth(), Image->CellHeight())) return;
-  Image->DrawPattern(Engine()->Surface(), static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
                      shot_frame);
 }

@@ -6,6 +6,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 
 TText::TText(platform::TSprite* Parent, std::string s, int32_t vx, int32_t vy, long double x, long double y)
     : TImageSprite(Parent), vx(vx), vy(vy), text(std::move(s)) {
@@ -24,10 +25,10 @@ void TText::MoveSelf(int StepCount) {
 }
 
 void TText::DrawSelf() {
-  const int y = static_cast<int>(std::nearbyint(Y));
+  const int y = platform::RoundCoordinate(Y);
   if (text == "<>") {
     choose_list->Items[25].DrawPattern(Form1->DXDraw.Surface(), 100, y, 0);
     return;
   }
-  Form1->DXPutString3(static_cast<int>(std::nearbyint(X)), y, text);
+  Form1->DXPutString3(platform::RoundCoordinate(X), y, text);
 }

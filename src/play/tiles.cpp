@@ -1,11 +1,10 @@
 // The two tile layers of the earth missions: the back layer at the speed of the scroll and the
 // front layer 1.2 times as fast, whose spawner tiles release ground enemies just out of sight.
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "play/level_files.h"
 #include "play/monster.h"
 
@@ -42,14 +41,6 @@ int spawner_kind(uint8_t v) {
   }
 }
 
-// Rounds half to even, saturating at the ends of the 32-bit range (NaN gives the low end), so a
-// position far off the screen stays far off it.
-int32_t round_position(long double v) {
-  if (!(v >= std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (v >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::nearbyint(v));
-}
-
 }  // namespace
 
 void TForm1::draw_tiles(int32_t x, int32_t y) {
@@ -66,15 +57,15 @@ void TForm1::draw_tiles(int32_t x, int32_t y) {
 
 void TForm1::draw_tiles2(long double x, long double y) {
   if (!(y >= -19600)) return;
-  const int32_t q = round_position(y) / 80;
+  const int32_t q = platform::RoundCoordinate(y) / 80;
   const bool fires = game_state == state_level || game_state == state_demo2;
   for (int32_t r = -1 - q; r <= 8 - q; ++r) {
     if (r <= 0 || r > kLastRow) continue;
     for (int c = 0; c < kColumns; ++c) {
       uint8_t& tile = front_map.at(c, r);
       const uint8_t v = tile;
-      const int32_t px = round_position(80 * c + x);
-      const int32_t py = round_position(80 * r + y);
+      const int32_t px = platform::RoundCoordinate(80 * c + x);
+      const int32_t py = platform::RoundCoordinate(80 * r + y);
       draw_front_tile(v, px, py);
       const int kind = spawner_kind(v);
       if (fires && kind >= 0) {

@@ -3,6 +3,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "play/boss.h"
 #include "play/monster.h"
 #include "play/ship.h"
@@ -66,7 +67,7 @@ void ttracer::MoveSelf(int StepCount) {
 }
 
 void ttracer::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), static_cast<int>(std::nearbyint(X)), static_cast<int>(std::nearbyint(Y)),
+  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
                      anim_frame);
 }
 

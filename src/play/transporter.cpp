@@ -4,6 +4,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "play/bonus3_sprites.h"
 #include "play/monster.h"
 #include "play/ship.h"
@@ -80,6 +81,6 @@ void ttransporter::CollideWith(platform::TSprite* Other, bool&) {
 
 void ttransporter::DrawSelf() {
   if (!Engine() || steering < -3 || steering > 3) return;
-  const int x = static_cast<int>(std::nearbyint(X)), y = static_cast<int>(std::nearbyint(Y));
+  const int x = platform::RoundCoordinate(X), y = platform::RoundCoordinate(Y);
   dxtransport_list->Items[picture_for(steering)].DrawPattern(Engine()->Surface(), x, y, 0);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "platform/coordinates.h"
 #include "play/bonus3_sprites.h"
 #include "play/ship.h"
 
@@ -35,7 +36,7 @@ void tbutton::MoveSelf(int StepCount) {
 
 void tbutton::DrawSelf() {
   if (!Engine()) return;
-  const int x = static_cast<int>(std::nearbyint(X)), y = static_cast<int>(std::nearbyint(Y));
+  const int x = platform::RoundCoordinate(X), y = platform::RoundCoordinate(Y);
   if (pressed) dxbutton_list->Items[kind + 2].DrawPattern(Engine()->Surface(), x, y, anim_frame);
   else dxbutton_list->Items[kind].DrawPattern(Engine()->Surface(), x, y, 0);
 }

@@ -1,0 +1,19 @@
+// Converting a position to whole pixels. A position may come from a file (a spawn table's x) and
+// so be anything an 80-bit real can hold: NaN, an infinity, 1e30. Such a position is far off the
+// screen, and converts to the nearest end of the range +-2^30 (NaN to the low end), so that a
+// sprite's box, the far edge of the box and every drawing offset made from it stay exact
+// integers; within the range the conversion is the plain one.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+constexpr int32_t kFarCoordinate = int32_t{1} << 30;
+
+// Towards zero, as trunc.
+int32_t TruncCoordinate(long double v);
+// To the nearest integer, halves to even.
+int32_t RoundCoordinate(long double v);
+
+}  // namespace platform
