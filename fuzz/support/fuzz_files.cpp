@@ -1,0 +1,52 @@
+#include "fuzz_files.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace fuzz {
+
+namespace {
+
+fs::path MakeScratchDir() {
+  std::error_code ec;
+  fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  fs::path dir = base / ("dravost-fuzz-" + std::to_string(::getpid()));
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir);
+  return dir;
+}
+
+void RemoveScratchDir() {
+  std::error_code ec;
+  fs::remove_all(ScratchDir(), ec);
+}
+
+}  // namespace
+
+const fs::path& ScratchDir() {
+  static const fs::path dir = [] {
+    fs::path d = MakeScratchDir();
+    std::atexit(RemoveScratchDir);
+    return d;
+  }();
+  return dir;
+}
+
+void WriteBytes(const fs::path& path, const uint8_t* data, size_t size) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteBytes(const fs::path& path, const std::string& text) {
+  WriteBytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace fuzz
