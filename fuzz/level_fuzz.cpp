@@ -10,7 +10,7 @@
 //   4  equipment: weapon, satellite, tracers (2 bits each), drones left and right
 //   5  rear shot, diagonal shot, bombs, shield (2 bits each)
 //   6  the ship's steering: 2 bits for every 8 ticks
-//   7  ticks to run (8 + value mod 40)
+//   7  ticks to run (24 + value mod 64)
 //   8  spare
 #include <algorithm>
 #include <cstring>
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game_state = state_level;
   scroll_pos = 2 * ((h[2] | h[3] << 8) % 9601);
 
-  const int ticks = 8 + h[7] % 40;
+  const int ticks = 24 + h[7] % 64;
   if (fire) game.Key(32, true);
   for (int t = 0; t < ticks && game_state == state_level; t += 8) {
     const int steer = (h[6] >> (2 * ((t / 8) % 4))) & 3;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -74,6 +75,7 @@ TEST(Coordinates, SpritesFarOffTheScreenKeepTheirBoxThere) {
       p->Width = p->Height = 4;
       p->PixelTest = true;
     }
+    other->X = other->Y = 100;
     s->X = c.x;
     s->Y = c.y;
     const TRect b = s->BoundingBox();
@@ -82,9 +84,11 @@ TEST(Coordinates, SpritesFarOffTheScreenKeepTheirBoxThere) {
     EXPECT_EQ(b.Right, c.box.Right);
     EXPECT_EQ(b.Bottom, c.box.Bottom);
     s->CheckCollisions();
+    draw.Surface().FillSurface(0);
     engine.DrawSprites();
-    s->DrawSelf();  // drawn directly too: the cell lies off the screen and nothing changes
-    EXPECT_EQ(draw.Surface().At(0, 0), 0);
+    s->DrawSelf();  // drawn directly too: its cell lies off the screen
+    const uint16_t* px = draw.Surface().Pixels();
+    EXPECT_EQ(std::count(px, px + 800 * 600, 0xFFFF), 16) << "only the other sprite's cell is drawn";
     engine.FreeChildren();
   }
   SetCurrentHost(nullptr);
