@@ -1,6 +1,7 @@
 // The shared game state: every value of the game that is not a sprite lives here as a
 // module-level variable under its own name, for the whole run. All start at zero unless the
-// start-up sets them.
+// start-up sets them. Each is also named in frame/state_reset.cpp, which puts them back for a
+// program that runs many games (a test fails for a module-level variable missing there).
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "frame/state_reset.h"
 #include "platform/application.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,9 @@ GameFixture::GameFixture() {
   dir = fs::temp_directory_path() /
         ("dravost-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(rd()));
   fs::create_directories(dir);
-  platform::Application.Reset();  // a test program may run many tests in one process
+  // A test program runs many tests in one process: each starts from the program's start state.
+  platform::Application.Reset();
+  ResetGameState();
   platform::Application.ExecutablePath = (dir / "dravost").string();
   platform::Application.InitializeApplication(host);
 }
