@@ -109,17 +109,21 @@ TEST_F(Engine, MoveSpritesMovesEveryoneInCreationOrderNewcomersNextTime) {
 }
 
 TEST_F(Engine, DeadPassFreesLastQueuedFirstAndHeldReferencesStayReadable) {
-  auto a = Make("a"), b = Make("b"), c = Make("c");
+  auto a = Make("a"), b = Make("b"), c = Make("c"), d = Make("d"), e = Make("e");
   c->MarkDead();
   a->MarkDead();
   a->MarkDead();  // queued once
+  e->MarkDead();
+  d->MarkDead();
   EXPECT_TRUE(a->IsDead());
-  EXPECT_EQ(engine.DeadCount(), 2);
+  EXPECT_EQ(engine.DeadCount(), 4);
   a->X = 42;
   const std::weak_ptr<Probe> wc = c;
   c.reset();
+  d.reset();
+  e.reset();
   engine.FreeDeadSprites();
-  EXPECT_EQ(Take(), (Log{"free c"})) << "a is still held by the test";
+  EXPECT_EQ(Take(), (Log{"free d", "free e", "free c"})) << "a is still held by the test";
   ASSERT_EQ(engine.ChildCount(), 1);
   EXPECT_EQ(engine.ChildAt(0), b.get());
   EXPECT_TRUE(wc.expired());

@@ -291,6 +291,33 @@ TEST_F(Boss, DrawsThePatternOfAnimFrame) {
   EXPECT_EQ(Form1->DXDraw.Surface().At(200, 101), 0);
 }
 
+TEST_F(Boss, DrawsOnlyWhileItsPictureMeetsTheScreen) {
+  // A 32 x 4 picture of one colour: a boss partly on screen shows its part, one wholly off shows
+  // nothing; far off, the check also keeps its position from being converted out of range.
+  dxboss_list->Items[0] = platform::TPictureCollectionItem(32, 4, 32, 4, false, 0, std::vector<uint16_t>(32 * 4, 7));
+  const auto b = Make(boss_space);
+  anim_frame = 0;
+  struct Case {
+    double x, y;
+    int lit;  // pixels drawn
+  };
+  const Case cases[] = {
+      {-31, 100, 1 * 4}, {799, 100, 1 * 4}, {300, -3, 32 * 1}, {300, 599, 32 * 1},  // a sliver shows
+      {-32, 100, 0},     {800, 100, 0},     {300, -4, 0},      {300, 600, 0},      // wholly off
+      {-1e12, 100, 0},   {1e12, 100, 0},    {300, -1e12, 0},   {300, 1e12, 0},
+  };
+  for (const Case& c : cases) {
+    b->X = c.x;
+    b->Y = c.y;
+    auto& s = Form1->DXDraw.Surface();
+    s.FillSurface(0);
+    b->DrawSelf();
+    int lit = 0;
+    for (int i = 0; i < 800 * 600; ++i) lit += s.Pixels()[i] == 7;
+    EXPECT_EQ(lit, c.lit) << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(Boss, DeathAndItsRepetitionBeforeTheDeadPass) {
   const auto b = Make();
   b->X = 300;

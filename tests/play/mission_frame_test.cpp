@@ -5,10 +5,12 @@
 
 #include "frame/effects.h"
 #include "frame/particles.h"
+#include "../screens/picture_probe.h"
 #include "mission_fixture.h"
 #include "play/level_frame.h"
 
 using namespace mission_test;
+using screens_test::Shows;
 
 namespace {
 
@@ -88,6 +90,36 @@ TEST_F(Frame, DebugTextsOnlyWithShowFps) {
     draw_debug_texts(form());
     EXPECT_TRUE(Pixels() == want) << effects;
     EXPECT_FALSE(AllBlack());
+    // The first letter of each line one 10-pixel advance right of the line's x: "f", "d" and
+    // "h" are glyphs 15, 13 and 17 of the small font.
+    EXPECT_TRUE(Shows(Pixels(), sprtext_list->Items[15], 210, 0, 0)) << effects;
+    EXPECT_TRUE(Shows(Pixels(), sprtext_list->Items[13], 210, 10, 0)) << effects;
+    EXPECT_TRUE(Shows(Pixels(), sprtext_list->Items[17], effects ? 210 : 10, 20, 0)) << effects;
+  }
+}
+
+TEST_F(Frame, WaterDriftsAPixelATickAndEachColumnRunsATickAhead) {
+  const platform::TPictureCollectionItem& water = gwater_list->Items[0];
+  ASSERT_GE(water.PatternCount(), 8);
+  struct Case {
+    int32_t tick;
+    int x, y, pattern;  // one cell of the grid
+  };
+  const Case cases[] = {
+      {1007, 0, 47, 5},    // 1007 mod 80 = 47; (1007 + 0) div 8 = 125, mod 8 = 5
+      {1007, 80, 207, 6},  // column 1 is a tick ahead: 1008 div 8 = 126
+      {1007, 720, 527, 7},
+      {1007, 240, -33, 6},  // row -1 fills the top
+      {6, 0, 6, 0},
+      {6, 160, 86, 1},  // 8 div 8
+      {79, 0, -1, 1},
+  };
+  for (const Case& c : cases) {
+    tick_count = c.tick;
+    Back().FillSurface(0);
+    draw_water(form());
+    EXPECT_TRUE(Shows(Pixels(), water, c.x, c.y, c.pattern)) << c.tick << " at " << c.x << ", " << c.y;
+    EXPECT_FALSE(Shows(Pixels(), water, c.x, c.y, (c.pattern + 7) % 8)) << "a frame differs from the one before";
   }
 }
 

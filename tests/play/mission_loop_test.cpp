@@ -135,6 +135,31 @@ TEST_F(Loop, EnergyCellsEvery420Units) {
   }
 }
 
+TEST_F(Loop, TimersOfBothPlayersRunAndPlayerTwosGaugesFillOnlyInATwoPlayerGame) {
+  for (uint8_t two : {0, 1}) {
+    SCOPED_TRACE(int(two));
+    StartMission(1, two);
+    for (TPlayerRec* p : {&player1, &player2}) {
+      p->shield_time = p->turbulence_time = p->pierce_time = 5;
+      p->fire_delay = p->bomb_delay = 90;
+    }
+    gain_time1 = gain_time2 = 5;
+    fire_count1 = fire_count2 = bomb_count1 = bomb_count2 = 0;
+    RunTicks(1);
+    for (TPlayerRec* p : {&player1, &player2}) {
+      EXPECT_EQ(p->shield_time, 4);
+      EXPECT_EQ(p->turbulence_time, 4);
+      EXPECT_EQ(p->pierce_time, 4);
+    }
+    EXPECT_EQ(gain_time1, 4);
+    EXPECT_EQ(gain_time2, 4);
+    EXPECT_EQ(fire_count1, 2);
+    EXPECT_EQ(bomb_count1, 2);
+    EXPECT_EQ(fire_count2, two ? 2 : 0);
+    EXPECT_EQ(bomb_count2, two ? 2 : 0);
+  }
+}
+
 TEST_F(Loop, GameOverByQuitOrByEnergy) {
   struct Case {
     const char* what;

@@ -3,6 +3,8 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/effects.h"
+#include "frame/particles.h"
 #include "mission_fixture.h"
 #include "play/escorts.h"
 #include "play/ship.h"
@@ -166,8 +168,15 @@ TEST_F(Setup, MissionStartResetsTheMissionsValues) {
   enemies_shot = waves_cleared = 8;
   fire_count1 = fire_count2 = bomb_count1 = bomb_count2 = 8;
   spawn_first = 12;
+  const int particles_before = particles->Count();
+  for (uint8_t kind : {0, 20, 39}) particles->emit(kind, 100, 100, 0, 0);
   form().level_start();
   EXPECT_EQ(tick_count, 0);
+  ASSERT_EQ(particles->Count(), particles_before + 3) << "expired, not yet removed";
+  for (TParticle* p = particles->head; p; p = p->next) {
+    EXPECT_EQ(p->age, 200) << int(p->kind);
+    EXPECT_EQ(p->y, 600) << int(p->kind);
+  }
   EXPECT_EQ(scroll_pos, 19200);
   EXPECT_EQ(screen_timer, 1000000);
   EXPECT_EQ(spawn_first, 0);

@@ -381,6 +381,7 @@ TEST_F(ShipMove, ShotPatternsByEquipment) {
        200,
        {{1, 30, 10, 0, -5}, {0, 14, 60, 0, -4}, {0, 46, 60, 0, -4}, {1, 50, 14, 4, -4},
         {1, 19, 14, -4, -4}, {0, 19, 20, -4, 4}, {0, 50, 20, 4, 4}}},
+      {"bonus level 3: no drone shots either", 1, state_bonus3, 0, 0, 0, 1, 1, "U", 200, {{0, 30, 10, 0, -5}}},
       {"play demo fires without the key", 0, state_demo2, 0, 0, 0, 0, 1, "", 200,
        {{4, 96, 10, 0, -5}, {0, 30, 10, 0, -5}}},
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "closing_fixture.h"
+#include "play/level_files.h"
 #include "play/level_frame.h"
 #include "play/star.h"
 #include "random_script.h"
@@ -157,9 +158,13 @@ TEST_F(EquipScreen, OnEarthTheBackLayerFollowsTheClockAndTheFrontLayerTheScroll)
   RunTicks(1);
   RootSprite->FreeChildren();  // the frame without the ship and its shots
   scroll_pos = 5000;          // far from the clock, so a layer on the wrong one shows
+  // A tile of its own in row 41 of the back layer, with nothing of the front layer over it.
+  back_map.at(0, 41) = 1;
+  for (int r = 0; r < 250; ++r) front_map.at(0, r) = 0;
   RunTicks(1);
   ASSERT_EQ(screen_timer, 3048);
   const std::vector<uint16_t> frame = host.frame;
+  EXPECT_TRUE(screens_test::Shows(frame, back_list->Items[0], 0, 80 * 41 - 3048));
   platform::TDirectDrawSurface& b = form().DXDraw.BackBuffer();
   b.FillSurface(0);
   choose_list->Items[24].DrawPattern(b, 300, 540, 0);

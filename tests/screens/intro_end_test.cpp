@@ -5,6 +5,7 @@
 #include "frame/effects.h"
 #include "frame/particles.h"
 #include "menu_intro_fixture.h"
+#include "play/level_files.h"
 #include "play/level_frame.h"
 #include "platform/random.h"
 
@@ -171,6 +172,15 @@ TEST_F(IntroEnd, BackgroundKinds) {
     form().draw_tiles2(0, -static_cast<long double>(scroll) * 1.2L);
     EXPECT_EQ(got, BackBuffer());
   }
+  // Without tiles only the water shows: at tick 1007 its grid stands 47 pixels down, column 0
+  // at frame 1007 div 8 mod 8 = 5 and column 1 a tick ahead, at frame 6.
+  back_map = {};
+  front_map = {};
+  tick_count = 1007;
+  form().draw_hintergrund(2);
+  EXPECT_TRUE(Shows(BackBuffer(), gwater_list->Items[0], 0, 47, 5));
+  EXPECT_TRUE(Shows(BackBuffer(), gwater_list->Items[0], 80, 47, 6));
+  EXPECT_FALSE(Shows(BackBuffer(), gwater_list->Items[0], 80, 47, 5));
 }
 
 }  // namespace
