@@ -9,6 +9,7 @@
 #include "play/autopilot.h"
 #include "play/bonus3_sprites.h"
 #include "play/level_files.h"
+#include "platform/file_save.h"
 #include "platform/ogg_player.h"
 #include "platform/random.h"
 #include "screens/equipment_demo.h"
@@ -79,13 +80,18 @@ void ToStart(platform::TOggPlayer*& p) {
 
 #define DRAVOST_RESET_ONE(name) ToStart(name);
 #define DRAVOST_NAME_ONE(name) #name,
-constexpr const char* kNames[] = {DRAVOST_GAME_STATE(DRAVOST_NAME_ONE)};
+constexpr const char* kNames[] = {
+    DRAVOST_GAME_STATE(DRAVOST_NAME_ONE)
+    // Private to their files: put back through the files' own setters below.
+    "platform::(anonymous namespace)::fault",
+};
 
 }  // namespace
 
 void ResetGameState() {
   if (Form1) throw std::logic_error("ResetGameState: the main form still exists");
   DRAVOST_GAME_STATE(DRAVOST_RESET_ONE)
+  platform::SetSaveFault({});
 }
 
 std::span<const char* const> ResetGameStateNames() { return kNames; }

@@ -2,6 +2,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "frame/state_reset.h"
 #include "platform/headless_host.h"
 
 using namespace platform;
@@ -13,6 +14,7 @@ class Queries : public ::testing::Test {
   THeadlessHost host;
   std::unique_ptr<TForm1> form;
   void SetUp() override {
+    ResetGameState();
     SetCurrentHost(&host);
     form = std::make_unique<TForm1>();
     for (TDXInput* in : {&form->DXInput1, &form->DXInput2}) {

@@ -2,6 +2,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "frame/state_reset.h"
 #include "platform/headless_host.h"
 
 using namespace platform;
@@ -15,6 +16,7 @@ class Text : public ::testing::Test {
   std::unique_ptr<TForm1> form;
   TDXImageList small{"s"}, big{"b"}, middle{"m"};
   void SetUp() override {
+    ResetGameState();
     SetCurrentHost(&host);
     form = std::make_unique<TForm1>();
     for (TDXImageList* l : {&small, &big, &middle})
