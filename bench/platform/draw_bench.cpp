@@ -1,9 +1,13 @@
-// Drawing speed of the back buffer: a full screen of colour-keyed 80 x 80 cells drawn with our
-// DrawPattern, and the same scene with SDL_BlitSurface (colour key, RLE) for comparison; and
-// FillSurface against a plain memset of the buffer.
+// Drawing speed of the back buffer, each beside a reference doing the same work in the same run:
+// a full screen of colour-keyed 80 x 80 cells drawn with our DrawPattern, with SDL_BlitSurface
+// (colour key, RLE) and with a plain AVX2 masked copy of the same rows; the same screen of opaque
+// cells beside a memcpy of their rows; FillSurface in black and in a colour of two different
+// bytes beside a memset of the buffer.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <immintrin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -31,15 +35,29 @@ std::vector<uint16_t> CellPixels() {
   return px;
 }
 
-// The scene: 10 x 8 cells at offsets that leave the bottom row clipped by the screen edge.
+// An opaque cell: a gradient with no key colour in it.
+std::vector<uint16_t> OpaquePixels() {
+  std::vector<uint16_t> px(kCell * kCell);
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x) px[size_t(y) * kCell + x] = static_cast<uint16_t>(0x0841 * (x % 31) + y + 1);
+  return px;
+}
+
+// The scene: 10 x 8 cells at offsets that leave the top row clipped by the screen edge.
 template <class Draw>
 void Scene(Draw&& draw) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 10; ++c) draw(c * kCell, r * kCell - 20);
 }
 
-void BM_DrawPattern(benchmark::State& state) {
-  const platform::TPictureCollectionItem item(kCell, kCell, kCell, kCell, true, 0, CellPixels());
+// The references' part of a scene cell: its rows that lie on the 800 x 600 screen.
+template <class Row>
+void VisibleRows(int x, int y, Row&& row) {
+  for (int cy = std::max(0, -y); cy < kCell && y + cy < 600; ++cy) row(cy, size_t(y + cy) * 800 + size_t(x));
+}
+
+void DrawScene(benchmark::State& state, const std::vector<uint16_t>& px, bool transparent) {
+  const platform::TPictureCollectionItem item(kCell, kCell, kCell, kCell, transparent, 0, px);
   platform::TDirectDrawSurface screen(800, 600);
   for (auto _ : state) {
     Scene([&](int x, int y) { item.DrawPattern(screen, x, y, 0); });
@@ -47,7 +65,56 @@ void BM_DrawPattern(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 80);
 }
+
+void BM_DrawPattern(benchmark::State& state) { DrawScene(state, CellPixels(), true); }
 BENCHMARK(BM_DrawPattern);
+
+// Every row of every cell blended by its key, 16 pixels at a time, with nothing skipped (plain
+// loops: a lambda would not inherit the function's target).
+__attribute__((target("avx2"))) void MaskedCopyScene(const uint16_t* cell, uint16_t* screen) {
+  const __m256i key = _mm256_setzero_si256();
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 10; ++c) {
+      const int x = c * kCell, y = r * kCell - 20;
+      for (int cy = std::max(0, -y); cy < kCell && y + cy < 600; ++cy)
+        for (int i = 0; i < kCell; i += 16) {
+          const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cell + cy * kCell + i));
+          __m256i* d = reinterpret_cast<__m256i*>(screen + size_t(y + cy) * 800 + size_t(x) + i);
+          _mm256_storeu_si256(d, _mm256_blendv_epi8(s, _mm256_loadu_si256(d), _mm256_cmpeq_epi16(s, key)));
+        }
+    }
+}
+
+// The references read the item's own pixels and write the same kind of surface, so that they meet
+// the same memory layout as DrawPattern does.
+void BM_Avx2MaskedCopy(benchmark::State& state) {
+  if (!__builtin_cpu_supports("avx2")) return state.SkipWithError("no AVX2 on this processor");
+  const platform::TPictureCollectionItem item(kCell, kCell, kCell, kCell, true, 0, CellPixels());
+  platform::TDirectDrawSurface screen(800, 600);
+  for (auto _ : state) {
+    MaskedCopyScene(item.PatternSurface(0).pixels, screen.Pixels());
+    benchmark::DoNotOptimize(screen.Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * 80);
+}
+BENCHMARK(BM_Avx2MaskedCopy);
+
+void BM_DrawPatternOpaque(benchmark::State& state) { DrawScene(state, OpaquePixels(), false); }
+BENCHMARK(BM_DrawPatternOpaque);
+
+void BM_MemcpyRows(benchmark::State& state) {
+  const platform::TPictureCollectionItem item(kCell, kCell, kCell, kCell, false, 0, OpaquePixels());
+  const uint16_t* px = item.PatternSurface(0).pixels;
+  platform::TDirectDrawSurface screen(800, 600);
+  for (auto _ : state) {
+    Scene([&](int x, int y) {
+      VisibleRows(x, y, [&](int cy, size_t at) { std::memcpy(screen.Pixels() + at, px + cy * kCell, kCell * 2); });
+    });
+    benchmark::DoNotOptimize(screen.Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * 80);
+}
+BENCHMARK(BM_MemcpyRows);
 
 void BM_SdlBlitSurfaceRle(benchmark::State& state) {
   std::vector<uint16_t> px = CellPixels();
@@ -69,13 +136,14 @@ void BM_SdlBlitSurfaceRle(benchmark::State& state) {
 BENCHMARK(BM_SdlBlitSurfaceRle);
 
 void BM_FillSurface(benchmark::State& state) {
+  const auto colour = static_cast<uint16_t>(state.range(0));
   platform::TDirectDrawSurface screen(800, 600);
   for (auto _ : state) {
-    screen.FillSurface(0);
+    screen.FillSurface(colour);
     benchmark::DoNotOptimize(screen.Pixels());
   }
 }
-BENCHMARK(BM_FillSurface);
+BENCHMARK(BM_FillSurface)->Arg(0)->Arg(0x1234);
 
 void BM_Memset(benchmark::State& state) {
   std::vector<uint16_t> buf(800 * 600);

@@ -44,6 +44,30 @@ TPictureCollectionItem::TPictureCollectionItem(uint32_t width, uint32_t height, 
     }
   }
   row_runs_.push_back(static_cast<uint32_t>(runs_.size()));
+  // The shape of each cell and how each of its rows draws within it.
+  shapes_.resize(size_t(cells));
+  row_kinds_.resize(size_t(cells) * cell_h_, kRowEmpty);
+  for (int c = 0; c < cells; ++c) {
+    const size_t first_row = size_t(c) * cell_h_;
+    int x0 = cell_w_, x1 = 0, y0 = cell_h_, y1 = 0;
+    for (int y = 0; y < cell_h_; ++y) {
+      const uint32_t r0 = row_runs_[first_row + y], r1 = row_runs_[first_row + y + 1];
+      if (r0 == r1) continue;
+      x0 = std::min<int>(x0, runs_[r0].x);
+      x1 = std::max<int>(x1, runs_[r1 - 1].x + runs_[r1 - 1].len);
+      y0 = std::min(y0, y);
+      y1 = y + 1;
+    }
+    if (y0 >= y1) continue;
+    shapes_[size_t(c)] = {static_cast<uint16_t>(x0), static_cast<uint16_t>(y0), static_cast<uint16_t>(x1),
+                          static_cast<uint16_t>(y1)};
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t r0 = row_runs_[first_row + y], r1 = row_runs_[first_row + y + 1];
+      if (r0 == r1) continue;
+      const bool full = r1 - r0 == 1 && runs_[r0].x == x0 && runs_[r0].x + runs_[r0].len == x1;
+      row_kinds_[first_row + y] = full ? kRowFull : kRowMixed;
+    }
+  }
 }
 
 void TPictureCollectionItem::DrawPattern(TDirectDrawSurface& dest, int x, int y, int pattern) const {
@@ -53,17 +77,19 @@ void TPictureCollectionItem::DrawPattern(TDirectDrawSurface& dest, int x, int y,
   const int x_lo = std::max(0, -x), x_hi = std::min(cell_w_, dw - x);
   if (y0 >= y1 || x_lo >= x_hi) return;
   const int ox = (pattern % columns_) * cell_w_, oy = (pattern / columns_) * cell_h_;
-  const uint32_t* rr = row_runs_.data() + size_t(pattern) * cell_h_;
-  uint16_t* out = dest.Pixels();
-  for (int cy = y0; cy < y1; ++cy) {
-    const uint16_t* src = pixels_.data() + size_t(oy + cy) * width_ + ox;
-    uint16_t* dst = out + size_t(y + cy) * dw + x;
-    for (uint32_t r = rr[cy]; r < rr[cy + 1]; ++r) {
-      int a = std::max<int>(runs_[r].x, x_lo);
-      int b = std::min<int>(runs_[r].x + runs_[r].len, x_hi);
-      if (a < b) std::memcpy(dst + a, src + a, size_t(b - a) * sizeof(uint16_t));
-    }
-  }
+  const TCellDraw cell{pixels_.data() + size_t(oy + y0) * width_ + ox + x_lo,
+                       width_,
+                       dest.Pixels() + size_t(y + y0) * dw + (x + x_lo),
+                       dw,
+                       x_lo,
+                       x_hi,
+                       y0,
+                       y1,
+                       shapes_[size_t(pattern)],
+                       row_kinds_.data() + size_t(pattern) * cell_h_,
+                       transparent_,
+                       key_};
+  ActiveKernels().draw_cell(cell);
 }
 
 TSurfaceView TPictureCollectionItem::PatternSurface(int n) const {
@@ -77,6 +103,14 @@ bool TPictureCollectionItem::Opaque(int pattern, int px, int py) const {
   if (!transparent_) return true;
   const int ox = (pattern % columns_) * cell_w_, oy = (pattern / columns_) * cell_h_;
   return pixels_[size_t(oy + py) * width_ + ox + px] != key_;
+}
+
+bool TPictureCollectionItem::PatternOpaque(int pattern) const {
+  if (pattern < 0 || pattern >= PatternCount()) return false;
+  const TCellShape& s = shapes_[size_t(pattern)];
+  if (s.x0 != 0 || s.y0 != 0 || s.x1 != cell_w_ || s.y1 != cell_h_) return false;
+  const TRowKind* kinds = row_kinds_.data() + size_t(pattern) * cell_h_;
+  return std::all_of(kinds, kinds + cell_h_, [](TRowKind k) { return k == kRowFull; });
 }
 
 TPictureCollectionItem::RunSpan TPictureCollectionItem::RowRuns(int pattern, int py) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pixel_rows.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -37,6 +38,8 @@ class TPictureCollectionItem {
 
   // Whether pixel (px, py) of cell `pattern` is drawn (inside the cell and not key-coloured).
   bool Opaque(int pattern, int px, int py) const;
+  // Whether every pixel of cell `pattern` is drawn; false for a cell out of range.
+  bool PatternOpaque(int pattern) const;
 
   // The drawn pixels of one cell row as runs [x, x + len), left to right.
   struct Run {
@@ -57,6 +60,9 @@ class TPictureCollectionItem {
   // Runs of drawn pixels, per cell row: row_runs_[(cell * cell_h + y)] .. [+1] index runs_.
   std::vector<uint32_t> row_runs_;
   std::vector<Run> runs_;
+  // For drawing: the shape of every cell, and the kind of every cell row in the order above.
+  std::vector<TCellShape> shapes_;
+  std::vector<TRowKind> row_kinds_;
 };
 
 // Items[n] of a list; an index past the end raises the list-index error.

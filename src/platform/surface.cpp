@@ -1,19 +1,29 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/pixel_rows.h"
 
 namespace platform {
 
-void TDirectDrawSurface::FillSurface(uint16_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+namespace {
+
+// A colour whose two bytes are equal (black among them) is a byte fill, which memset does best.
+void FillRow(uint16_t* d, size_t n, uint16_t colour) {
+  if ((colour & 0xFF) == (colour >> 8)) std::memset(d, colour & 0xFF, n * sizeof(uint16_t));
+  else ActiveKernels().fill(d, n, colour);
+}
+
+}  // namespace
+
+void TDirectDrawSurface::FillSurface(uint16_t colour) { FillRow(pixels_.data(), pixels_.size(), colour); }
 
 void TDirectDrawSurface::FillRectangle(const TRect& rect, uint16_t colour) {
   const int x0 = std::max(rect.Left, 0), x1 = std::min(rect.Right, width_);
   const int y0 = std::max(rect.Top, 0), y1 = std::min(rect.Bottom, height_);
   if (x0 >= x1 || y0 >= y1) return;
-  for (int y = y0; y < y1; ++y) {
-    uint16_t* row = pixels_.data() + size_t(y) * width_;
-    std::fill(row + x0, row + x1, colour);
-  }
+  for (int y = y0; y < y1; ++y) FillRow(pixels_.data() + size_t(y) * width_ + x0, size_t(x1 - x0), colour);
 }
 
 void TDirectDrawSurface::BlitScaled(const TRect& dest_rect, const TSurfaceView& src, const TRect& src_rect) {
