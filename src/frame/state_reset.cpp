@@ -9,6 +9,7 @@
 #include "play/autopilot.h"
 #include "play/bonus3_sprites.h"
 #include "play/level_files.h"
+#include "play/level_frame.h"
 #include "platform/file_save.h"
 #include "platform/ogg_player.h"
 #include "platform/random.h"
@@ -42,6 +43,7 @@
   X(swarm_b_to_kill) X(swarm_b_alive) X(boss_energy) X(boss_energy_max) X(tally_enemies)          \
   X(tally_waves) X(tally_energy) X(enemies_shot) X(waves_cleared) X(pilot_has_target)             \
   X(pilot_target_x) X(pilot_target_y) X(steering) X(spawn_table) X(back_map) X(front_map)         \
+  X(fill_under_water)                                                                             \
   /* the screens */                                                                               \
   X(cursor_pos) X(code_text) X(last_key) X(hint_page) X(burst_x) X(burst_y) X(fountain_x)         \
   X(firework_kind) X(score_table) X(score_names) X(demo_caption)                                  \

@@ -14,12 +14,40 @@
 
 using platform::RandomBelow;
 
+bool fill_under_water = false;
+
+namespace {
+
+constexpr int kWaterColumns = 11, kWaterFirstRow = -1, kWaterLastRow = 8, kWaterStep = 80;
+
+int water_pattern(int column) { return ((tick_count + column) / 8) % 8; }
+int water_top(int row) { return kWaterStep * row + tick_count % 80; }
+
+}  // namespace
+
 void draw_water(TForm1& f) {
   const platform::TPictureCollectionItem& water = gwater_list->Items[0];
-  for (int c = 0; c <= 10; ++c) {
-    const int pattern = ((tick_count + c) / 8) % 8;
-    for (int r = -1; r <= 8; ++r) water.DrawPattern(f.DXDraw.BackBuffer(), 80 * c, 80 * r + tick_count % 80, pattern);
+  for (int c = 0; c < kWaterColumns; ++c) {
+    const int pattern = water_pattern(c);
+    for (int r = kWaterFirstRow; r <= kWaterLastRow; ++r)
+      water.DrawPattern(f.DXDraw.BackBuffer(), kWaterStep * c, water_top(r), pattern);
   }
+}
+
+bool water_covers_back_buffer(TForm1& f) {
+  const platform::TPictureCollectionItem& water = gwater_list->Items[0];
+  const platform::TDirectDrawSurface& back = f.DXDraw.BackBuffer();
+  if (water.CellWidth() < kWaterStep || water.CellHeight() < kWaterStep) return false;
+  if (kWaterStep * (kWaterColumns - 1) + water.CellWidth() < back.Width()) return false;
+  if (water_top(kWaterFirstRow) > 0 || water_top(kWaterLastRow) + water.CellHeight() < back.Height()) return false;
+  for (int c = 0; c < kWaterColumns; ++c)
+    if (!water.PatternOpaque(water_pattern(c))) return false;
+  return true;
+}
+
+void clear_under_background(TForm1& f) {
+  if (in_space != 1 && !fill_under_water && water_covers_back_buffer(f)) return;
+  f.DXDraw.BackBuffer().FillSurface(0);
 }
 
 void draw_level_background(TForm1& f) {

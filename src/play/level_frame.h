@@ -10,6 +10,14 @@ class TForm1;
 // The animated water of the earth missions: 11 columns by 10 rows drifting down one pixel per
 // tick, each column's animation one tick ahead of the one to its left.
 void draw_water(TForm1& f);
+// Whether the water as draw_water draws it now covers every pixel of the back buffer: every cell
+// it draws is opaque and the cells meet edge to edge past every side.
+bool water_covers_back_buffer(TForm1& f);
+// The black fill under a frame's level background, left out where the water that comes next
+// covers the whole back buffer anyway (on earth): the frame's bytes are the same either way.
+void clear_under_background(TForm1& f);
+// Tests set this to fill under the water too, to compare the frames.
+extern bool fill_under_water;
 // The background of the area: in space a new star on every (6 - detail)-th scroll step, on earth
 // the water and both tile layers (the front layer fires its spawners in a mission and the demo).
 void draw_level_background(TForm1& f);

@@ -109,7 +109,7 @@ void TForm1::Game_level() {
   if (!DXDraw.ReadyToDraw()) return;
   // 6 .. 10
   DXSpriteEngine.Engine.MoveSprites(24000);
-  DXDraw.BackBuffer().FillSurface(0);
+  clear_under_background(*this);
   DXSpriteEngine.Engine.FreeDeadSprites();
   draw_level_background(*this);
   DXSpriteEngine.Engine.DrawSprites();

@@ -112,7 +112,7 @@ void TForm1::Game_demo2() {
   count_timers(*this);
   if (!DXDraw.ReadyToDraw()) return;
   DXSpriteEngine.Engine.MoveSprites(24000);
-  DXDraw.BackBuffer().FillSurface(0);
+  clear_under_background(*this);
   DXSpriteEngine.Engine.FreeDeadSprites();
   draw_level_background(*this);
   DXSpriteEngine.Engine.DrawSprites();

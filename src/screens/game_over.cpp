@@ -56,7 +56,7 @@ void TForm1::Game_over() {
   if (!DXDraw.ReadyToDraw()) return;
 
   DXSpriteEngine.Engine.MoveSprites(24000);
-  DXDraw.BackBuffer().FillSurface(0);
+  clear_under_background(*this);
   DXSpriteEngine.Engine.FreeDeadSprites();
   draw_level_background(*this);
   explode_last_ship(*this);

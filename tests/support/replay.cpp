@@ -107,6 +107,8 @@ std::string Hex(uint64_t v) {
   return s.str();
 }
 
+}  // namespace
+
 uint64_t FrameHash(const std::vector<uint16_t>& frame) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
   for (uint16_t p : frame) {
@@ -116,9 +118,8 @@ uint64_t FrameHash(const std::vector<uint16_t>& frame) {
   return h;
 }
 
-}  // namespace
-
-std::map<std::string, std::string> PlayReplay(platform::THeadlessHost& host, const Replay& r) {
+std::map<std::string, std::string> PlayReplay(platform::THeadlessHost& host, const Replay& r,
+                                              const std::function<void()>& after_tick) {
   TForm1& form = *Form1;
   // As the mission choice starts a mission: the game, the area counter, the set-up, the overlay.
   two_players = static_cast<uint8_t>(r.players == 2 ? 1 : 0);
@@ -139,6 +140,7 @@ std::map<std::string, std::string> PlayReplay(platform::THeadlessHost& host, con
     }
     host.now_ms += 18;
     platform::Application.Idle();
+    if (after_tick) after_tick();
   }
   std::map<std::string, std::string> s;
   s["game_state"] = std::to_string(game_state);

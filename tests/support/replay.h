@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ void SaveReplay(const std::string& path, const Replay& r);
 std::vector<KeyEvent> PilotInput(uint32_t seed, int ticks);
 
 // Starts the replay's mission on a started game (as the mission choice would), plays its input
-// for its ticks and returns the end summary.
-std::map<std::string, std::string> PlayReplay(platform::THeadlessHost& host, const Replay& r);
+// for its ticks, calling after_tick (when given) after each, and returns the end summary.
+std::map<std::string, std::string> PlayReplay(platform::THeadlessHost& host, const Replay& r,
+                                              const std::function<void()>& after_tick = {});
+
+// A hash of a frame's pixels (FNV-1a over its bytes).
+uint64_t FrameHash(const std::vector<uint16_t>& frame);
 
 }  // namespace test
