@@ -66,14 +66,35 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
 
   void Adopt(const std::shared_ptr<TSprite>& self);
   void RemoveChild(TSprite* child);
+  // Where child stands in children_ (end() when it is not there).
+  std::vector<std::shared_ptr<TSprite>>::iterator FindChild(const TSprite* child);
+  // The draw order of the children: inserting before the first child whose Z is at least z, and
+  // taking a child out of it.
+  void LinkDraw(TSprite* child);
+  void UnlinkDraw(TSprite* child);
 
   TSprite* parent_ = nullptr;
   TSpriteEngine* engine_ = nullptr;
   int32_t z_ = 0;
   bool dead_ = false;
   bool in_tree_ = false;
+  // Creation numbers rise with every sprite made, so children_ is sorted by them.
+  uint64_t serial_ = 0;
   std::vector<std::shared_ptr<TSprite>> children_;
-  std::vector<TSprite*> draw_list_;  // Z ascending; equal Z the later inserted first
+  // The children in draw order, Z ascending and equal Z the later inserted first, as a list
+  // through the children themselves; runs_ holds the first child of every Z there is, Z
+  // ascending, so that an insertion finds its place among a few values of Z.
+  struct ZRun {
+    int32_t z;
+    TSprite* first;
+  };
+  TSprite* draw_head_ = nullptr;
+  TSprite* draw_tail_ = nullptr;
+  std::vector<ZRun> z_runs_;
+  TSprite* draw_prev_ = nullptr;  // neighbours in the parent's draw order
+  TSprite* draw_next_ = nullptr;
+  bool in_draw_ = false;
+  int64_t dead_slot_ = -1;  // index in the engine's dead queue while queued
 };
 
 class TImageSprite : public TSprite {
@@ -114,13 +135,20 @@ class TSpriteEngine : public TSprite {
   void DrawSprites();
 
   TDirectDrawSurface& Surface();
-  int DeadCount() const { return static_cast<int>(dead_queue_.size()); }
+  int DeadCount() const { return dead_count_; }
 
  private:
   friend class TSprite;
+  // Takes s out of the dead queue, leaving an empty slot that the dead pass skips.
+  void Unqueue(TSprite* s);
+
   TDXDraw* draw_;
-  std::vector<TSprite*> dead_queue_;
+  std::vector<TSprite*> dead_queue_;  // nullptr where a queued sprite was freed before the pass
+  int dead_count_ = 0;
   uint64_t frees_ = 0;  // sprites freed so far; a collision scan stops when this changes
+  // Kept between calls, so that moving and drawing allocate nothing.
+  std::vector<std::shared_ptr<TSprite>> move_buffer_;
+  std::vector<TSprite*> draw_buffer_;
 };
 
 // Creates a sprite of class T as the last child of Parent (the virtual constructor). The

@@ -32,6 +32,7 @@ const std::set<std::string> kNotGameState = {
     "TextureFileOf(int)::names",                    // a constant table, built on first use
     "platform::(anonymous namespace)::kAddRow",     // the row routine this processor runs
     "platform::(anonymous namespace)::kernels_in_use",  // the drawing kernels this processor runs
+    "platform::(anonymous namespace)::next_serial",     // sprites' creation numbers, only rising
     "platform::Application",                        // the application, put back by its Reset
     "platform::(anonymous namespace)::g_host",      // set by InitializeApplication
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,23 @@ TEST_F(Engine, FreeChildrenFreesLastCreatedFirstAndEmptiesTheDeadQueue) {
   EXPECT_EQ(engine.ChildCount(), 0);
 }
 
+TEST_F(Engine, ASpriteFreedWhileQueuedLeavesTheQueueAndTheOthersStay) {
+  // A child of a sprite is freed with its parent's children, while sprites queued around it stay.
+  auto a = Make("a"), parent = Make("parent"), d = Make("d");
+  NewSprite<Probe>(parent.get(), "child")->MarkDead();
+  a->MarkDead();
+  d->MarkDead();
+  a.reset();
+  d.reset();
+  ASSERT_EQ(engine.DeadCount(), 3);
+  parent->FreeChildren();
+  EXPECT_EQ(Take(), (Log{"free child"}));
+  EXPECT_EQ(engine.DeadCount(), 2);
+  engine.FreeDeadSprites();
+  EXPECT_EQ(Take(), (Log{"free d", "free a"}));
+  EXPECT_EQ(engine.DeadCount(), 0);
+}
+
 TEST_F(Engine, CollisionScan) {
   auto me = Make("me", 100, 100, 20, 20);
   auto hit = Make("hit", 110, 110);
@@ -253,4 +272,70 @@ TEST_F(Engine, DrawSelfCentresTheCurrentPatternInTheBox) {
   EXPECT_EQ(draw.Surface().At(10, 20), 2);
   EXPECT_EQ(draw.Surface().At(11, 20), 0);
   EXPECT_EQ(draw.Surface().At(8, 19), 0);
+}
+
+// Creations, Z changes, deaths and frees in a long random mix, against a plain model of the
+// rules: creation order, draw order by Z (a newcomer and a re-inserted sprite go before the
+// first of Z at least theirs), the dead queue and its pass (last queued first), FreeChildren.
+TEST_F(Engine, OrdersHoldThroughAMixOfCreationsChangesAndFrees) {
+  std::mt19937 rng(5);
+  std::vector<std::shared_ptr<Probe>> held;  // the test's own references, dropped at random
+  std::vector<Probe*> created, drawn, queued;
+  auto model_insert = [&](Probe* s, int32_t z) {
+    drawn.insert(std::find_if(drawn.begin(), drawn.end(), [z](Probe* o) { return o->Z() >= z; }), s);
+  };
+  auto model_remove = [&](std::vector<Probe*>& list, Probe* s) { list.erase(std::find(list.begin(), list.end(), s)); };
+  int names = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const int op = static_cast<int>(rng() % 10);
+    if (op < 4 || created.empty()) {
+      auto s = Make("s" + std::to_string(names++), 100, 100);
+      created.push_back(s.get());
+      model_insert(s.get(), 0);
+      if (rng() % 2) held.push_back(s);
+    } else if (op < 7) {
+      Probe* s = created[rng() % created.size()];
+      const int32_t z = static_cast<int32_t>(rng() % 6) - 2;
+      model_remove(drawn, s);
+      s->ChangeZ(z);
+      model_insert(s, z);
+    } else if (op < 9) {
+      Probe* s = created[rng() % created.size()];
+      if (!s->IsDead()) queued.push_back(s);
+      s->MarkDead();
+    } else {
+      Log want;
+      for (auto it = queued.rbegin(); it != queued.rend(); ++it) {
+        Probe* s = *it;
+        model_remove(created, s);
+        model_remove(drawn, s);
+        const bool still_held = std::any_of(held.begin(), held.end(), [s](auto& h) { return h.get() == s; });
+        if (!still_held) want.push_back("free " + s->name);
+      }
+      queued.clear();
+      Take();
+      engine.FreeDeadSprites();
+      EXPECT_EQ(Take(), want) << "step " << step;
+      if (rng() % 3 == 0) held.clear();  // those no longer in the tree are freed now
+      Take();
+    }
+    ASSERT_EQ(engine.DeadCount(), static_cast<int>(queued.size())) << "step " << step;
+    ASSERT_EQ(engine.ChildCount(), static_cast<int>(created.size())) << "step " << step;
+    for (size_t i = 0; i < created.size(); ++i) ASSERT_EQ(engine.ChildAt(int(i)), created[i]) << "step " << step;
+    if (step % 50 == 0 || step > 2950) {
+      engine.DrawSprites();
+      Log want;
+      for (Probe* s : drawn) want.push_back("draw " + s->name);
+      ASSERT_EQ(Take(), want) << "step " << step;
+    }
+  }
+  // A freed sprite leaves the dead queue: the pass after FreeChildren frees nothing twice.
+  for (Probe* s : created) s->MarkDead();
+  held.clear();
+  engine.FreeChildren();
+  EXPECT_EQ(engine.DeadCount(), 0);
+  EXPECT_EQ(engine.ChildCount(), 0);
+  Take();
+  engine.FreeDeadSprites();
+  EXPECT_TRUE(Take().empty());
 }
