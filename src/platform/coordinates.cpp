@@ -21,7 +21,9 @@ int32_t TruncCoordinate(long double v) {
 int32_t RoundCoordinate(long double v) {
   if (BelowRange(v)) return -kFarCoordinate;
   if (AboveRange(v)) return kFarCoordinate;
-  return static_cast<int32_t>(std::nearbyint(v));
+  // rint rounds as nearbyint does in the default mode, without saving and restoring the
+  // floating-point state around it.
+  return static_cast<int32_t>(std::rint(v));
 }
 
 }  // namespace platform

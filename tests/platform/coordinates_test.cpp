@@ -46,6 +46,10 @@ TEST(Coordinates, ConvertExactlyInRangeAndSaturateBeyond) {
   for (const Case& c : cases) {
     EXPECT_EQ(TruncCoordinate(c.v), c.trunc) << static_cast<double>(c.v);
     EXPECT_EQ(RoundCoordinate(c.v), c.round) << static_cast<double>(c.v);
+    // A double (a sprite's X and Y) converts the same; every value here but 1e4000 fits in one.
+    const double d = static_cast<double>(c.v);
+    EXPECT_EQ(TruncCoordinate(d), c.trunc) << d;
+    EXPECT_EQ(RoundCoordinate(d), c.round) << d;
   }
 }
 
