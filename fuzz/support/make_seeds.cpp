@@ -79,8 +79,9 @@ void LevelSeeds(const fs::path& data, const fs::path& out) {
       const Bytes back = Read(data / "level" / ("back" + std::to_string(earth % 2) + ".lev"));
       const Bytes front = Read(data / "level" / ("front" + std::to_string(earth % 3) + ".lev"));
       // Flags: the area, two players on odd missions, effects on, fire held; the scroll start
-      // near the level's start or its end; some equipment.
-      const int scroll = mission % 2 ? 9400 : 100;
+      // (stored halved) at the level's start, or shortly before the boss comes in at 0; some
+      // equipment.
+      const int scroll = (mission % 2 ? 19200 : 100) / 2;
       const Bytes header = {uint8_t(space | (mission % 2) << 1 | 1 << 2 | 1 << 7), uint8_t(mission - 1),
                             uint8_t(scroll & 255), uint8_t(scroll >> 8), uint8_t(0x55 * (mission % 3)),
                             uint8_t(0x11 * (mission % 4)), uint8_t(0xE4), uint8_t(40), 0};
