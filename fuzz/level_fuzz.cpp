@@ -66,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (space ? space_area : earth_area) = mission;
   Equip(player1, h[4], h[5]);
   Equip(player2, h[5], h[4]);
-  game.WriteFile(space ? "level/space_monster" + std::to_string(mission) + ".lev"
-                       : "level/earth_monster" + std::to_string(mission) + ".lev",
-                 Part(data, size, 0, kSpawnTableSize).first, Part(data, size, 0, kSpawnTableSize).second);
+  const auto spawn = Part(data, size, 0, kSpawnTableSize);
   const auto back = Part(data, size, kSpawnTableSize, kTileMapSize);
   const auto front = Part(data, size, kSpawnTableSize + kTileMapSize, kTileMapSize);
+  game.WriteFile(std::string("level/") + (space ? "space" : "earth") + "_monster" + std::to_string(mission) + ".lev",
+                 spawn.first, spawn.second);
   game.WriteFile("level/back" + std::to_string(earth_area % 2) + ".lev", back.first, back.second);
   game.WriteFile("level/front" + std::to_string(earth_area % 3) + ".lev", front.first, front.second);
 
