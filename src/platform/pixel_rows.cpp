@@ -11,6 +11,9 @@
 // The row templates hold AVX2 vectors before they are flattened into the AVX2 kernels; nothing
 // passes a vector across a call that stays, so the note on the ABI of such calls does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
+// clang refuses those templates outright (it checks the vector ABI before flattening), so its
+// builds (the fuzz targets) draw with the SSE2 kernels.
+#define DRAVOST_AVX2_KERNELS 1
 #endif
 #endif
 
@@ -91,6 +94,7 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key);
 template <class W>
 void FillRow(uint16_t* d, size_t n, uint16_t colour);
 
+#if DRAVOST_AVX2_KERNELS
 #define DRAVOST_AVX2 __attribute__((target("avx2")))
 
 struct Avx2 {
@@ -108,6 +112,7 @@ struct Avx2 {
   static void KeyedShortRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) { KeyedRow<Sse2>(d, s, n, key); }
   static void FillShortRow(uint16_t* d, size_t n, uint16_t c) { FillRow<Sse2>(d, n, c); }
 };
+#endif
 
 // V vectors of a row of n pixels, (V - 1) x lanes < n <= V x lanes: every load comes before the
 // first store, and the last vector ends at the row's end, overlapping the one before it where n
@@ -230,6 +235,7 @@ __attribute__((flatten)) void FillSse2(uint16_t* d, size_t n, uint16_t colour) {
 
 constexpr TPixelKernels kSse2{"sse2", DrawCellSse2, FillSse2};
 
+#if DRAVOST_AVX2_KERNELS
 DRAVOST_AVX2 __attribute__((flatten)) void DrawCellAvx2(const TCellDraw& c) { DrawCellSimd<Avx2>(c); }
 DRAVOST_AVX2 __attribute__((flatten)) void FillAvx2(uint16_t* d, size_t n, uint16_t colour) {
   FillRow<Avx2>(d, n, colour);
@@ -243,6 +249,9 @@ bool HasAvx2() {
 }
 
 const TPixelKernels* Fastest() { return HasAvx2() ? &kAvx2 : &kSse2; }
+#else
+const TPixelKernels* Fastest() { return &kSse2; }
+#endif
 
 #else
 
@@ -260,7 +269,9 @@ std::vector<const TPixelKernels*> RunnableKernels() {
   std::vector<const TPixelKernels*> all{&kPlain};
 #if DRAVOST_X86_KERNELS
   all.push_back(&kSse2);
+#if DRAVOST_AVX2_KERNELS
   if (HasAvx2()) all.push_back(&kAvx2);
+#endif
 #endif
   return all;
 }
