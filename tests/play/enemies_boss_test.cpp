@@ -292,18 +292,20 @@ TEST_F(Boss, DrawsThePatternOfAnimFrame) {
 }
 
 TEST_F(Boss, DrawsOnlyWhileItsPictureMeetsTheScreen) {
-  // A 32 x 4 picture of one colour: a boss partly on screen shows its part, one wholly off shows
-  // nothing; far off, the check also keeps its position from being converted out of range.
-  dxboss_list->Items[0] = platform::TPictureCollectionItem(32, 4, 32, 4, false, 0, std::vector<uint16_t>(32 * 4, 7));
-  const auto b = Make(boss_space);
+  // The earth boss's picture, 64 x 8 of one colour, is larger than the box both bosses take from
+  // the space boss's 32 x 4: whether it is on screen goes by its picture. Partly on screen it
+  // shows its part; wholly off, nothing.
+  dxboss_list->Items[0] = platform::TPictureCollectionItem(32, 4, 32, 4, false, 0, std::vector<uint16_t>(32 * 4, 5));
+  dxboss_list->Items[1] = platform::TPictureCollectionItem(64, 8, 64, 8, false, 0, std::vector<uint16_t>(64 * 8, 7));
+  const auto b = Make(boss_earth);
   anim_frame = 0;
   struct Case {
     double x, y;
     int lit;  // pixels drawn
   };
   const Case cases[] = {
-      {-31, 100, 1 * 4}, {799, 100, 1 * 4}, {300, -3, 32 * 1}, {300, 599, 32 * 1},  // a sliver shows
-      {-32, 100, 0},     {800, 100, 0},     {300, -4, 0},      {300, 600, 0},      // wholly off
+      {-63, 100, 1 * 8}, {799, 100, 1 * 8}, {300, -7, 64 * 1}, {300, 599, 64 * 1},  // a sliver shows
+      {-64, 100, 0},     {800, 100, 0},     {300, -8, 0},      {300, 600, 0},      // wholly off
       {-1e12, 100, 0},   {1e12, 100, 0},    {300, -1e12, 0},   {300, 1e12, 0},
   };
   for (const Case& c : cases) {

@@ -158,13 +158,17 @@ TEST_F(EquipScreen, OnEarthTheBackLayerFollowsTheClockAndTheFrontLayerTheScroll)
   RunTicks(1);
   RootSprite->FreeChildren();  // the frame without the ship and its shots
   scroll_pos = 5000;          // far from the clock, so a layer on the wrong one shows
-  // A tile of its own in row 41 of the back layer, with nothing of the front layer over it.
+  // Column 0 of its own: one tile in row 41 of the back layer, nothing of the front layer.
+  for (int r = 0; r < 250; ++r) back_map.at(0, r) = front_map.at(0, r) = 0;
   back_map.at(0, 41) = 1;
-  for (int r = 0; r < 250; ++r) front_map.at(0, r) = 0;
+  tick_count = 1006;
   RunTicks(1);
   ASSERT_EQ(screen_timer, 3048);
+  ASSERT_EQ(tick_count, 1007);
   const std::vector<uint16_t> frame = host.frame;
   EXPECT_TRUE(screens_test::Shows(frame, back_list->Items[0], 0, 80 * 41 - 3048));
+  // Below it the water: 1007 mod 80 = 47 pixels down, frame 1007 div 8 mod 8 = 5.
+  EXPECT_TRUE(screens_test::Shows(frame, gwater_list->Items[0], 0, 80 * 5 + 47, 5));
   platform::TDirectDrawSurface& b = form().DXDraw.BackBuffer();
   b.FillSurface(0);
   choose_list->Items[24].DrawPattern(b, 300, 540, 0);
