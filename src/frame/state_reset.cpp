@@ -1,6 +1,7 @@
 #include "frame/state_reset.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "frame/effects.h"
 #include "frame/form.h"
@@ -58,25 +59,18 @@
 
 namespace {
 
+// The objects the game itself allocates and frees; every other pointer only names something.
+template <class T>
+constexpr bool kOwnedByTheGame = std::is_same_v<T, TParticleEngine> || std::is_same_v<T, platform::TPowerGraph> ||
+                                 std::is_same_v<T, platform::TOggPlayer>;
+
 template <class T>
 void ToStart(T& v) {
   v = T{};
 }
 template <class T>
 void ToStart(T*& p) {
-  p = nullptr;
-}
-// The objects the game itself allocates and frees.
-void ToStart(TParticleEngine*& p) {
-  delete p;
-  p = nullptr;
-}
-void ToStart(platform::TPowerGraph*& p) {
-  delete p;
-  p = nullptr;
-}
-void ToStart(platform::TOggPlayer*& p) {
-  delete p;
+  if constexpr (kOwnedByTheGame<T>) delete p;
   p = nullptr;
 }
 
