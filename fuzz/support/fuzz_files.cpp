@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -12,10 +13,25 @@ namespace fuzz {
 
 namespace {
 
+constexpr std::string_view kPrefix = "dravost-fuzz-";
+
+// libFuzzer ends its process without running exit handlers, so the folders of processes that
+// are gone are removed by the next one.
+void RemoveStaleDirs(const fs::path& base) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(base, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0) continue;
+    const std::string pid = name.substr(kPrefix.size());
+    if (!pid.empty() && !fs::exists("/proc/" + pid)) fs::remove_all(e.path(), ec);
+  }
+}
+
 fs::path MakeScratchDir() {
   std::error_code ec;
   fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-  fs::path dir = base / ("dravost-fuzz-" + std::to_string(::getpid()));
+  RemoveStaleDirs(base);
+  fs::path dir = base / (std::string(kPrefix) + std::to_string(::getpid()));
   fs::remove_all(dir, ec);
   fs::create_directories(dir);
   return dir;
