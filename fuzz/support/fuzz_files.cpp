@@ -45,11 +45,10 @@ void RemoveScratchDir() {
 }  // namespace
 
 const fs::path& ScratchDir() {
-  static const fs::path dir = [] {
-    fs::path d = MakeScratchDir();
-    std::atexit(RemoveScratchDir);
-    return d;
-  }();
+  static const fs::path dir = MakeScratchDir();
+  // Registered after dir is made, so it runs before dir is destroyed.
+  static const bool removed_at_exit = std::atexit(RemoveScratchDir) == 0;
+  (void)removed_at_exit;
   return dir;
 }
 
