@@ -2,9 +2,10 @@
 // and 10), each played for 20 000 ticks by two fully equipped players who are kept alive, with
 // the effects on and off. A mission starts as the mission choice starts it, with the overlay
 // before it, and starts again when it ends (boss beaten), so every tick is play or its overlay.
-// Reports the mean, 99th percentile and worst tick as shares of the 18 ms tick, by the wall clock
-// and by the thread's processor time (which a busy machine's preemptions do not inflate), and the
-// frame's present, the host's copy of the back buffer, on its own.
+// Each mission is played three times from the program's start state, and each tick counts with
+// the least time it took in the three. Reports the mean, 99th percentile and worst tick as shares
+// of the 18 ms tick, by the wall clock and by the thread's processor time, and the frame's present,
+// the host's copy of the back buffer, on its own.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -19,6 +20,7 @@
 #include "frame/globals.h"
 #include "frame/effects.h"
 #include "frame/particles.h"
+#include "frame/state_reset.h"
 #include "platform/application.h"
 #include "platform/headless_host.h"
 #include "platform/random.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr int kTicks = 20000;
+constexpr int kPlays = 3;
 constexpr double kTickNs = 18e6;
 
 double NowNs() {
@@ -106,10 +109,19 @@ void Steer(TimedHost& host, int t) {
   }
 }
 
-void PlayMission(benchmark::State& state, bool space, int area, bool effects) {
+// One play of a mission from the program's start state: the time of every tick by the wall clock
+// and by processor time, every present's, and the sprites after every tick.
+struct Play {
+  std::vector<double> wall, cpu, present;
+  std::vector<int> sprites;
+  int restarts = 0, peak_particles = 0;
+};
+
+Play PlayOnce(bool space, int area, bool effects) {
   TimedHost host;
   host.has_audio = false;
   platform::Application.Reset();
+  ResetGameState();
   platform::Application.ExecutablePath = std::string(DRAVOST_DATA_DIR) + "dravost";
   platform::Application.InitializeApplication(host);
   auto form = std::make_unique<TForm1>();
@@ -124,30 +136,49 @@ void PlayMission(benchmark::State& state, bool space, int area, bool effects) {
   key_codes[key_right2] = 'D';
   key_codes[key_fire21] = key_codes[key_fire22] = 'F';
   form->set_control();
-  std::vector<double> wall, cpu;
-  int restarts = 0, peak_sprites = 0, peak_particles = 0;
-  for (auto _ : state) {
-    wall.clear();
-    cpu.clear();
-    host.present_ns.clear();
-    StartMission(*form, space, area);
-    for (int t = 0; t < kTicks; ++t) {
-      if (game_state != state_level) {
-        ++restarts;
-        StartMission(*form, space, area);
-      }
-      player1.energy = player1.max_energy;
-      player2.energy = player2.max_energy;
-      Steer(host, t);
-      const double w0 = NowNs(), c0 = ThreadCpuNs();
-      form->DXTimerTimer(form.get(), 0);
-      cpu.push_back(ThreadCpuNs() - c0);
-      wall.push_back(NowNs() - w0);
-      peak_sprites = std::max(peak_sprites, RootSprite->ChildCount());
-      peak_particles = std::max(peak_particles, particles->Count());
+  Play play;
+  StartMission(*form, space, area);
+  for (int t = 0; t < kTicks; ++t) {
+    if (game_state != state_level) {
+      ++play.restarts;
+      StartMission(*form, space, area);
     }
+    player1.energy = player1.max_energy;
+    player2.energy = player2.max_energy;
+    Steer(host, t);
+    const double w0 = NowNs(), c0 = ThreadCpuNs();
+    form->DXTimerTimer(form.get(), 0);
+    play.cpu.push_back(ThreadCpuNs() - c0);
+    play.wall.push_back(NowNs() - w0);
+    play.sprites.push_back(RootSprite->ChildCount());
+    play.peak_particles = std::max(play.peak_particles, particles->Count());
   }
-  const Shares w = SharesOf(wall), c = SharesOf(cpu), p = SharesOf(host.present_ns);
+  play.present = host.present_ns;
+  form->FormDestroy(form.get());
+  form.reset();
+  platform::Application.Reset();
+  return play;
+}
+
+// The plays are one game (the same start, seed and keys), so the least time a tick took in any of
+// them is what the tick costs, without what else the machine did meanwhile.
+std::vector<double> LeastOf(const std::vector<Play>& plays, std::vector<double> Play::*times) {
+  std::vector<double> least = plays.front().*times;
+  for (const Play& p : plays)
+    for (size_t t = 0; t < least.size(); ++t) least[t] = std::min(least[t], (p.*times)[t]);
+  return least;
+}
+
+void PlayMission(benchmark::State& state, bool space, int area, bool effects) {
+  std::vector<Play> plays;
+  for (auto _ : state)
+    for (int k = 0; k < kPlays; ++k) plays.push_back(PlayOnce(space, area, effects));
+  for (const Play& p : plays) {
+    if (p.sprites != plays.front().sprites || p.present.size() != plays.front().present.size())
+      return state.SkipWithError("the plays of the mission went differently");
+  }
+  const Shares w = SharesOf(LeastOf(plays, &Play::wall)), c = SharesOf(LeastOf(plays, &Play::cpu));
+  const Shares p = SharesOf(LeastOf(plays, &Play::present));
   state.counters["mean_%"] = w.mean;
   state.counters["p99_%"] = w.p99;
   state.counters["worst_%"] = w.worst;
@@ -155,12 +186,9 @@ void PlayMission(benchmark::State& state, bool space, int area, bool effects) {
   state.counters["cpu_worst_%"] = c.worst;
   state.counters["present_mean_%"] = p.mean;
   state.counters["present_worst_%"] = p.worst;
-  state.counters["sprites"] = peak_sprites;
-  state.counters["particles"] = peak_particles;
-  state.counters["restarts"] = restarts;
-  form->FormDestroy(form.get());
-  form.reset();
-  platform::Application.Reset();
+  state.counters["sprites"] = *std::max_element(plays.front().sprites.begin(), plays.front().sprites.end());
+  state.counters["particles"] = plays.front().peak_particles;
+  state.counters["restarts"] = plays.front().restarts;
 }
 
 void Register() {

@@ -113,12 +113,6 @@ bool TPictureCollectionItem::PatternOpaque(int pattern) const {
   return std::all_of(kinds, kinds + cell_h_, [](TRowKind k) { return k == kRowFull; });
 }
 
-TPictureCollectionItem::RunSpan TPictureCollectionItem::RowRuns(int pattern, int py) const {
-  if (pattern < 0 || pattern >= PatternCount() || py < 0 || py >= cell_h_) return {nullptr, nullptr};
-  const size_t row = size_t(pattern) * cell_h_ + py;
-  return {runs_.data() + row_runs_[row], runs_.data() + row_runs_[row + 1]};
-}
-
 void TPictureCollection::RaiseIndex(int index) const {
   RaiseListIndex(index, Count(), file_.empty() ? "picture list" : "picture list \"" + file_ + "\"");
 }

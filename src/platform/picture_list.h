@@ -49,8 +49,13 @@ class TPictureCollectionItem {
     const Run* begin;
     const Run* end;
   };
-  // Row py of cell `pattern`; an empty span outside the cell or the cells.
-  RunSpan RowRuns(int pattern, int py) const;
+  // Row py of cell `pattern`; an empty span outside the cell or the cells. Inline: the pixel
+  // tests of the collision scan ask for every row two pictures share.
+  RunSpan RowRuns(int pattern, int py) const {
+    if (pattern < 0 || pattern >= PatternCount() || py < 0 || py >= cell_h_) return {nullptr, nullptr};
+    const size_t row = size_t(pattern) * cell_h_ + py;
+    return {runs_.data() + row_runs_[row], runs_.data() + row_runs_[row + 1]};
+  }
 
  private:
   int width_, height_, pattern_width_, pattern_height_, cell_w_, cell_h_, columns_, rows_;

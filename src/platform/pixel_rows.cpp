@@ -65,10 +65,6 @@ inline void KeyedShort(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     if (s[i] != key) d[i] = s[i];
 }
 
-inline void FillShort(uint16_t* d, size_t n, uint16_t colour) {
-  for (size_t i = 0; i < n; ++i) d[i] = colour;
-}
-
 // The vector operations of one instruction set, for the row templates below.
 struct Sse2 {
   using Reg = __m128i;
@@ -84,7 +80,7 @@ struct Sse2 {
   }
   static void CopyShortRow(uint16_t* d, const uint16_t* s, int n) { CopyShort(d, s, n); }
   static void KeyedShortRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) { KeyedShort(d, s, n, key); }
-  static void FillShortRow(uint16_t* d, size_t n, uint16_t c) { FillShort(d, n, c); }
+  static void FillShortRow(uint16_t* d, size_t n, uint16_t c) { FillPlain(d, n, c); }
 };
 
 template <class W>
