@@ -22,8 +22,9 @@ int32_t RoundCoordinate(long double v) {
   if (BelowRange(v)) return -kFarCoordinate;
   if (AboveRange(v)) return kFarCoordinate;
   // rint rounds as nearbyint does in the default mode, without saving and restoring the
-  // floating-point state around it.
-  return static_cast<int32_t>(std::rint(v));
+  // floating-point state around it; the whole number it gives is exact as a double, which
+  // converts without switching the x87 unit's rounding mode as a direct conversion does.
+  return static_cast<int32_t>(static_cast<double>(std::rint(v)));
 }
 
 }  // namespace platform
