@@ -289,7 +289,9 @@ TEST_F(Engine, OrdersHoldThroughAMixOfCreationsChangesAndFrees) {
   for (int step = 0; step < 3000; ++step) {
     const int op = static_cast<int>(rng() % 10);
     if (op < 4 || created.empty()) {
-      auto s = Make("s" + std::to_string(names++), 100, 100);
+      std::string name = "s";
+      name += std::to_string(names++);  // appended: GCC 12 warns falsely on "s" + string
+      auto s = Make(name, 100, 100);
       created.push_back(s.get());
       model_insert(s.get(), 0);
       if (rng() % 2) held.push_back(s);
