@@ -16,6 +16,17 @@ void RaiseListIndex(long index, long count, const std::string& list, const std::
   throw EListError(message);
 }
 
+uint32_t ByteReader::ItemCount(uint32_t max_items, size_t header_size) {
+  const uint32_t count = U32("the item count");
+  if (count > max_items) Fail("item count " + std::to_string(count) + " is too large");
+  // Every item has a header of its own: the count cannot exceed what the rest of the file holds.
+  if (size_t{count} * header_size > Remaining()) {
+    Fail("item count " + std::to_string(count) + " needs " + std::to_string(size_t{count} * header_size) +
+         " bytes of item headers but only " + std::to_string(Remaining()) + " remain");
+  }
+  return count;
+}
+
 void ByteReader::Fail(const std::string& what) const {
   throw EFormatError("Corrupt file \"" + file_ + "\": " + what);
 }

@@ -21,6 +21,9 @@ class ByteReader {
   uint32_t U32(const char* what);
   // Returns a pointer to the next n bytes and moves past them.
   const uint8_t* Bytes(size_t n, const char* what);
+  // A list's item count: at most max_items, and no more items than the rest of the data has
+  // room for, at header_size bytes each at the least.
+  uint32_t ItemCount(uint32_t max_items, size_t header_size);
   size_t Remaining() const { return size_ - pos_; }
   [[noreturn]] void Fail(const std::string& what) const;
 

@@ -34,13 +34,7 @@ std::vector<WaveData> Decode(const std::vector<uint8_t>& bytes, const std::strin
   if (std::memcmp(r.Bytes(4, "the file signature"), kMagic, 4) != 0) r.Fail("not a sound list (bad signature)");
   uint32_t version = r.U32("the version");
   if (version != kVersion) r.Fail("unsupported sound-list version " + std::to_string(version));
-  uint32_t count = r.U32("the item count");
-  if (count > kMaxItems) r.Fail("item count " + std::to_string(count) + " is too large");
-  // Every item has a header of its own: the count cannot exceed what the rest of the file holds.
-  if (size_t{count} * kItemHeaderSize > r.Remaining()) {
-    r.Fail("item count " + std::to_string(count) + " needs " + std::to_string(size_t{count} * kItemHeaderSize) +
-           " bytes of item headers but only " + std::to_string(r.Remaining()) + " remain");
-  }
+  const uint32_t count = r.ItemCount(kMaxItems, kItemHeaderSize);
   std::vector<WaveData> waves(count);
   for (uint32_t i = 0; i < count; ++i) {
     WaveData& wv = waves[i];

@@ -176,6 +176,10 @@ void TImageSprite::DrawSelf() {
   Image->DrawPattern(engine_->Surface(), PatternLeft(), PatternTop(), CurrentPattern());
 }
 
+void TImageSprite::DrawImageRounded(int pattern) {
+  Image->DrawPattern(Engine()->Surface(), RoundCoordinate(X), RoundCoordinate(Y), pattern);
+}
+
 bool TImageSprite::OverlapsWith(TSprite* Other) {
   if (!PixelTest || !Other->IsImageSprite()) return true;
   auto* o = static_cast<TImageSprite*>(Other);

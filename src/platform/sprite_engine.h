@@ -82,7 +82,7 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
   uint64_t serial_ = 0;
   std::vector<std::shared_ptr<TSprite>> children_;
   // The children in draw order, Z ascending and equal Z the later inserted first, as a list
-  // through the children themselves; runs_ holds the first child of every Z there is, Z
+  // through the children themselves; z_runs_ holds the first child of every Z there is, Z
   // ascending, so that an insertion finds its place among a few values of Z.
   struct ZRun {
     int32_t z;
@@ -115,6 +115,8 @@ class TImageSprite : public TSprite {
   bool IsImageSprite() const override { return true; }
 
   int CurrentPattern() const;
+  // Draws `pattern` of Image with its top-left at (X, Y) rounded to whole pixels, halves to even.
+  void DrawImageRounded(int pattern);
   // Top-left of the current pattern when it is centred in the box.
   int PatternLeft() const;
   int PatternTop() const;

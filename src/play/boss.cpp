@@ -5,7 +5,6 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "platform/random.h"
 #include "play/item.h"
 #include "play/monster.h"
@@ -38,8 +37,7 @@ tboss::tboss(platform::TSprite* Parent, uint8_t kind_) : TImageSprite(Parent) {
 
 void tboss::DrawSelf() {
   if (!TForm1::inscreen(X, Y, Image->CellWidth(), Image->CellHeight())) return;
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     anim_frame);
+  DrawImageRounded(anim_frame);
 }
 
 void tboss::MoveSelf(int StepCount) {

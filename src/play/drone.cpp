@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "play/escort_smoke.h"
 #include "play/escorts.h"
 #include "play/ship.h"
@@ -45,6 +44,5 @@ void TDrone::MoveSelf(int StepCount) {
 }
 
 void TDrone::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     anim_frame);
+  DrawImageRounded(anim_frame);
 }

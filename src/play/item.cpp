@@ -6,7 +6,6 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "platform/random.h"
 #include "platform/trig.h"
 
@@ -92,6 +91,5 @@ void TItem::MoveSelf(int StepCount) {
 }
 
 void TItem::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     anim_frame);
+  DrawImageRounded(anim_frame);
 }

@@ -5,7 +5,6 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "platform/random.h"
 
 namespace {
@@ -91,6 +90,5 @@ void tmonster::DrawSelf() {
     pattern = (tick_count / 3) % 18;
   else if (kind >= 40 && kind < 80)
     pattern = anim_step;
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     pattern);
+  DrawImageRounded(pattern);
 }

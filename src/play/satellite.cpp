@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "platform/trig.h"
 #include "play/escort_smoke.h"
 #include "play/escorts.h"
@@ -54,6 +53,5 @@ void TSatellite::MoveSelf(int StepCount) {
 }
 
 void TSatellite::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     anim_frame);
+  DrawImageRounded(anim_frame);
 }

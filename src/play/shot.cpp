@@ -3,7 +3,6 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "platform/random.h"
 #include "play/shot.h"
 #include "play/target_ship.h"
@@ -70,6 +69,5 @@ tgeschoss::tgeschoss(platform::TSprite* Parent, uint8_t kind_, long double x, lo
 
 void tgeschoss::DrawSelf() {
   if (!Form1->inscreen(X, Y, Image->CellWidth(), Image->CellHeight())) return;
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     shot_frame);
+  DrawImageRounded(shot_frame);
 }

@@ -3,7 +3,6 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
-#include "platform/coordinates.h"
 #include "play/boss.h"
 #include "play/monster.h"
 #include "play/ship.h"
@@ -67,8 +66,7 @@ void ttracer::MoveSelf(int StepCount) {
 }
 
 void ttracer::DrawSelf() {
-  Image->DrawPattern(Engine()->Surface(), platform::RoundCoordinate(X), platform::RoundCoordinate(Y),
-                     anim_frame);
+  DrawImageRounded(anim_frame);
 }
 
 // The rocket hits whatever enemy it meets; being spent already does not stop the rest of the
