@@ -16,8 +16,50 @@
 
 namespace {
 
-// One row function with its pixel widths (bytes) and the single-pixel function it must agree
-// with; `alpha` is ignored by the rows without an alpha picture.
+// The one-pixel rules written out from the pixel layouts, apart from the library's code: a channel
+// going down keeps its top bits, one going up moves to the top of its byte.
+namespace rule {
+
+std::uint32_t red(std::uint32_t p) { return p >> 16 & 0xFF; }
+std::uint32_t green(std::uint32_t p) { return p >> 8 & 0xFF; }
+std::uint32_t blue(std::uint32_t p) { return p & 0xFF; }
+std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r << 16 | g << 8 | b; }
+std::uint32_t rgb555(std::uint32_t p) { return red(p) >> 3 << 10 | green(p) >> 3 << 5 | blue(p) >> 3; }
+std::uint32_t rgb444(std::uint32_t p) { return red(p) >> 4 << 8 | green(p) >> 4 << 4 | blue(p) >> 4; }
+std::uint32_t rgb332(std::uint32_t p) { return red(p) >> 5 << 5 | green(p) >> 5 << 2 | blue(p) >> 6; }
+// The alpha of a pixel of the alpha picture: blue and green weighed 5 and 11 sixteenths.
+std::uint32_t gray(std::uint32_t a) { return (5 * blue(a) + 11 * green(a)) / 16; }
+
+std::uint32_t up15(std::uint32_t p, std::uint32_t) {
+  return rgb((p >> 10 & 0x1F) << 3, (p >> 5 & 0x1F) << 3, (p & 0x1F) << 3);
+}
+std::uint32_t up16(std::uint32_t p, std::uint32_t) {
+  return rgb((p >> 11 & 0x1F) << 3, (p >> 5 & 0x3F) << 2, (p & 0x1F) << 3);
+}
+std::uint32_t up12(std::uint32_t p, std::uint32_t) {
+  return rgb((p >> 8 & 0xF) << 4, (p >> 4 & 0xF) << 4, (p & 0xF) << 4);
+}
+std::uint32_t up8(std::uint32_t p, std::uint32_t) {
+  return rgb((p >> 5 & 0x7) << 5, (p >> 2 & 0x7) << 5, (p & 0x3) << 6);
+}
+std::uint32_t down15(std::uint32_t p, std::uint32_t) { return 0x8000 | rgb555(p); }
+std::uint32_t down16(std::uint32_t p, std::uint32_t) {
+  return red(p) >> 3 << 11 | green(p) >> 2 << 5 | blue(p) >> 3;
+}
+std::uint32_t down12(std::uint32_t p, std::uint32_t) { return 0xF000 | rgb444(p); }
+std::uint32_t down8(std::uint32_t p, std::uint32_t) { return rgb332(p); }
+std::uint32_t same24(std::uint32_t p, std::uint32_t) { return 0xFF000000u | (p & 0xFFFFFF); }
+std::uint32_t alpha15(std::uint32_t p, std::uint32_t a) {
+  return (gray(a) >= 128 ? 0x8000 : 0) | rgb555(p);
+}
+std::uint32_t alpha12(std::uint32_t p, std::uint32_t a) { return gray(a) / 16 << 12 | rgb444(p); }
+std::uint32_t alpha8(std::uint32_t p, std::uint32_t a) { return gray(a) << 8 | rgb332(p); }
+std::uint32_t alpha24(std::uint32_t p, std::uint32_t a) { return gray(a) << 24 | (p & 0xFFFFFF); }
+
+}  // namespace rule
+
+// One row function with its pixel widths (bytes), the single-pixel function it must agree with
+// and the rule written out; `alpha` is ignored by the rows without an alpha picture.
 struct Row {
   const char* name;
   int src_width;
@@ -25,17 +67,19 @@ struct Row {
   bool has_alpha;
   void (*run)(const Tintmill&, const void* src, const void* alpha, void* dst, std::int32_t n);
   std::uint32_t (*pixel)(const Tintmill&, std::uint32_t src, std::uint32_t alpha);
+  std::uint32_t (*rule)(std::uint32_t src, std::uint32_t alpha_pixel);
 };
 
-#define PLAIN_ROW(fmt, sw, dw)                                                           \
+#define PLAIN_ROW(fmt, sw, dw, rule_fn)                                                   \
   Row {                                                                                  \
     "Line" #fmt, sw, dw, false,                                                          \
         [](const Tintmill& l, const void* s, const void*, void* d, std::int32_t n) {     \
           l.Line##fmt(s, d, n);                                                          \
         },                                                                               \
-        [](const Tintmill& l, std::uint32_t p, std::uint32_t) { return l.Conv##fmt(p); } \
+        [](const Tintmill& l, std::uint32_t p, std::uint32_t) { return l.Conv##fmt(p); }, \
+        rule::rule_fn                                                                    \
   }
-#define ALPHA_ROW(fmt, dw)                                                             \
+#define ALPHA_ROW(fmt, dw, rule_fn)                                                    \
   Row {                                                                                \
     "LineAlpha" #fmt, 4, dw, true,                                                     \
         [](const Tintmill& l, const void* s, const void* a, void* d, std::int32_t n) { \
@@ -43,15 +87,18 @@ struct Row {
         },                                                                             \
         [](const Tintmill& l, std::uint32_t p, std::uint32_t a) {                      \
           return l.Alpha##fmt(p, l.Conv24toGray(a));                                   \
-        }                                                                              \
+        },                                                                             \
+        rule::rule_fn                                                                  \
   }
 
 const Row kRows[] = {
-    PLAIN_ROW(15to24, 2, 4), PLAIN_ROW(24to15, 4, 2), PLAIN_ROW(16to24, 2, 4),
-    PLAIN_ROW(24to16, 4, 2), PLAIN_ROW(12to24, 2, 4), PLAIN_ROW(24to12, 4, 2),
-    PLAIN_ROW(8to24, 1, 4),  PLAIN_ROW(24to8, 4, 1),  PLAIN_ROW(24to24, 4, 4),
-    ALPHA_ROW(24to15, 2),    ALPHA_ROW(24to12, 2),    ALPHA_ROW(24to8, 2),
-    ALPHA_ROW(24to24, 4),
+    PLAIN_ROW(15to24, 2, 4, up15),   PLAIN_ROW(24to15, 4, 2, down15),
+    PLAIN_ROW(16to24, 2, 4, up16),   PLAIN_ROW(24to16, 4, 2, down16),
+    PLAIN_ROW(12to24, 2, 4, up12),   PLAIN_ROW(24to12, 4, 2, down12),
+    PLAIN_ROW(8to24, 1, 4, up8),     PLAIN_ROW(24to8, 4, 1, down8),
+    PLAIN_ROW(24to24, 4, 4, same24), ALPHA_ROW(24to15, 2, alpha15),
+    ALPHA_ROW(24to12, 2, alpha12),   ALPHA_ROW(24to8, 2, alpha8),
+    ALPHA_ROW(24to24, 4, alpha24),
 };
 #undef PLAIN_ROW
 #undef ALPHA_ROW
@@ -162,6 +209,33 @@ TEST_P(TintmillRow, EqualsItsPixelFunctionAndWritesExactlyNPixels) {
       }
       EXPECT_EQ(src, src_before);
       EXPECT_EQ(alpha, alpha_before);
+    }
+  }
+}
+
+// Every length from 0 to 130: each count of whole blocks (of 8 to 32 pixels) with every tail
+// after it. A block loop that runs on while fewer pixels than a block remain writes into the
+// guard bytes after the row. Checked against the rules written out, not the library's own.
+TEST_P(TintmillRow, EveryLengthUpTo130FollowsTheRuleAndStopsAtTheRowsEnd) {
+  const Row& row = std::get<1>(GetParam());
+  constexpr int kLongest = 130, kGuard = 64;  // a block of 16 pixels of 4 bytes fits the guard
+  std::mt19937 random(17);
+  // The inputs hold the longest row, so a loop that reads too far reads bytes that are there.
+  std::vector<std::uint8_t> src(kLongest * row.src_width), alpha(kLongest * 4);
+  fill_random(src.data(), src.size(), random);
+  fill_random(alpha.data(), alpha.size(), random);
+  for (int n = 0; n <= kLongest; ++n) {
+    for (std::uint8_t fill : {0xA5, 0x5A}) {
+      std::vector<std::uint8_t> dst(n * row.dst_width + kGuard, fill);
+      row.run(lib(), src.data(), alpha.data(), dst.data(), n);
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t a = row.has_alpha ? load(&alpha[4 * i], 4) : 0;
+        const std::uint32_t want = row.rule(load(&src[i * row.src_width], row.src_width), a);
+        ASSERT_PRED_FORMAT2(HexEq, load(&dst[i * row.dst_width], row.dst_width), want)
+            << "pixel " << i << " of " << n;
+      }
+      for (std::size_t b = n * row.dst_width; b < dst.size(); ++b)
+        ASSERT_EQ(dst[b], fill) << "guard byte " << b - n * row.dst_width << " after a row of " << n;
     }
   }
 }
