@@ -110,6 +110,34 @@ TEST_F(Engine, MoveSpritesMovesEveryoneInCreationOrderNewcomersNextTime) {
   EXPECT_EQ(Take(), (Log{"move a", "move b", "move born"}));
 }
 
+// A move that frees sprites (a dead pass or FreeChildren run from inside it) leaves the freed
+// ones unmoved, though the pass had listed them when it began.
+TEST_F(Engine, SpritesFreedDuringTheMovePassDoNotMove) {
+  const auto moves = [&] {
+    Log m;
+    for (const std::string& line : Take())
+      if (line.rfind("move ", 0) == 0) m.push_back(line);
+    return m;
+  };
+  auto a = Make("a"), b = Make("b");
+  Probe* c = Make("c").get();
+  Probe* d = Make("d").get();
+  b->on_move = [&](Probe*) {
+    c->MarkDead();
+    d->MarkDead();
+    engine.FreeDeadSprites();
+  };
+  engine.MoveSprites(1);
+  EXPECT_EQ(moves(), (Log{"move a", "move b"}));
+  ASSERT_EQ(engine.ChildCount(), 2);
+  Make("e");
+  Make("f");
+  b->on_move = [&](Probe*) { engine.FreeChildren(); };
+  engine.MoveSprites(1);
+  EXPECT_EQ(moves(), (Log{"move a", "move b"}));
+  EXPECT_EQ(engine.ChildCount(), 0);
+}
+
 TEST_F(Engine, DeadPassFreesLastQueuedFirstAndHeldReferencesStayReadable) {
   auto a = Make("a"), b = Make("b"), c = Make("c"), d = Make("d"), e = Make("e");
   c->MarkDead();
@@ -228,6 +256,7 @@ TEST_F(Engine, AnimationStep) {
   const Case cases[] = {
       {0, 0.00001, 8, 24000, false, 0.24, 0.00001},
       {7.9, 0.5, 8, 1, false, 7, 0},         // runs past the end: stays on the last cell
+      {7.5, 0.5, 8, 1, false, 7, 0},         // lands exactly on the end: the last cell too
       {7.5, 1.0, 8, 1, true, 0.5, 1.0},      // wraps
       {0.2, -0.5, 8, 1, true, 0, 0},         // below 0
       {0, 0, 0, 24000, false, 0, 0},         // no animation
