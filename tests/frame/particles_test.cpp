@@ -51,33 +51,42 @@ TEST(Particles, ExpireAllEmptiesTheListOnTheNextUpdate) {
   EXPECT_EQ(e.head, nullptr);
 }
 
-TEST(Particles, UpdateStepFollowsTheDrawOrderOfEachKind) {
-  // Replays the generator by hand: x moves on the first draw, smoke's y on the second, and
-  // kinds 0..38 age by the third.
-  for (uint8_t kind : {0, 20, 40}) {
+// One emit and one update step of the kinds on each side of every boundary (smoke and glows up to
+// 11, clouds to shields up to 38, sparks from 39), from a seed whose draws are written out: seed 24
+// draws 3 (the age), then 1, 0, 1; seed 20 draws 3, then 1, 1. The x move takes the first draw of
+// the step, smoke's y the second, and kinds up to 38 age by the last.
+TEST(Particles, EmitAndOneUpdateStepOfEachKind) {
+  struct Case {
+    uint8_t kind;
+    uint32_t seed;
+    long double vy;
+    int32_t emitted_age;
+    long double x, y, vx, want_vy;
+    int32_t age;
+    uint32_t seed_after;  // one draw for the emit, then one per draw of the step
+  };
+  const Case cases[] = {
+      {0, 24, 0.5L, 3, 12, 20, 1 - 0.01L, 0.5L - 0.1L, 4, 0xE4081334u},
+      {11, 24, 0.5L, 3, 12, 20, 1 - 0.01L, 0.5L - 0.1L, 4, 0xE4081334u},
+      {12, 20, 0.5L, 3, 12, 22.5L, 1 - 0.01L, 0.5L, 4, 0xB11325E3u},
+      {38, 20, 0.5L, 3, 12, 22.5L, 1 - 0.01L, 0.5L, 4, 0xB11325E3u},
+      {39, 20, -8, 0, 12, 14, 1 - 0.2L, -8 + 0.4L, 1, 0x9FEFA5FAu},
+      {45, 20, -8, 0, 12, 14, 1 - 0.2L, -8 + 0.4L, 1, 0x9FEFA5FAu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind));
     TParticleEngine e;
-    RandSeed = 77;
-    TParticle* p = EmitOne(e, kind, 10, 20, 1, kind == 40 ? -8 : 0.5L);
-    const long double x0 = p->x, y0 = p->y, vy0 = p->vy;
-    const int age0 = p->age;
-    const uint32_t seed = RandSeed;
+    RandSeed = c.seed;
+    TParticle* p = EmitOne(e, c.kind, 10, 20, 1, c.vy);
+    EXPECT_EQ(p->age, c.emitted_age);
     e.update_all();
-    RandSeed = seed;
-    const int rx = RandomBelow(2);
-    long double want_x = x0 + rx * 2 * 1.0L, want_y = y0;
-    int want_age = age0;
-    if (kind <= 11) {
-      const int ry = RandomBelow(2);
-      want_y = y0 + ry * 2 * vy0 + age0 / 30;
-    } else {
-      want_y = y0 + vy0 + 2;
-    }
-    if (kind >= 39) want_age = age0 + 1;
-    if (kind <= 38) want_age = age0 + RandomBelow(2);
-    EXPECT_EQ(p->x, want_x) << int(kind);
-    EXPECT_EQ(p->y, want_y) << int(kind);
-    EXPECT_EQ(p->age, want_age) << int(kind);
-    EXPECT_EQ(RandSeed, platform::RandSeed) << int(kind);
+    ASSERT_EQ(e.head, p) << "alive after one step";
+    EXPECT_EQ(p->x, c.x);
+    EXPECT_EQ(p->y, c.y);
+    EXPECT_EQ(p->vx, c.vx);
+    EXPECT_EQ(p->vy, c.want_vy);
+    EXPECT_EQ(p->age, c.age);
+    EXPECT_EQ(RandSeed, c.seed_after);
   }
 }
 
