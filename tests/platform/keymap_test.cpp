@@ -70,6 +70,7 @@ TEST(SdlKeymap, LettersFollowTheLayoutOtherKeysTheirPosition) {
       {"French", SDL_SCANCODE_2, 0xE9 /* é */, '2'},
       {"French", SDL_SCANCODE_COMMA, SDLK_SEMICOLON, 188},
       {"French", SDL_SCANCODE_UP, SDLK_UP, 38},
+      {"Dvorak", SDL_SCANCODE_Z, SDLK_SEMICOLON, 186},   // the last letter place carries ';'
       {"Russian", SDL_SCANCODE_Q, 0x439 /* й */, 'Q'},  // no Latin letters: by position
       {"Russian", SDL_SCANCODE_SEMICOLON, 0x436 /* ж */, 186},
   };
