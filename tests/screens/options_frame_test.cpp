@@ -153,14 +153,29 @@ TEST_F(OptionsFrame, TheVolumeBarFillsItsFrameByTheVolume) {
   }
 }
 
-TEST_F(OptionsFrame, FramesToLookAt) {
+// One whole frame: the volume row selected, medium detail, easy difficulty and half volume shown
+// at a scroll whose bob is -10 (3000 is 184 / 256 of a turn). The frame is also saved to look at.
+TEST_F(OptionsFrame, TheWholeFrameWithTheVolumeRowSelected) {
   detail = 1;
   difficulty = 0;
   fx_volume = 5;
   cursor_pos = 4;
   anim_frame = 3;
-  TickAt(3000);
+  constexpr int32_t kScroll = 3000;
+  constexpr int kBob = -10;
+  const std::vector<uint16_t> frame = TickAt(kScroll);
   SaveFrame("options_screen");
+  const std::vector<uint16_t> front = FrontLayer(kScroll);
+  const platform::TPictureCollectionItem& marker = menu_list->Items[0];
+  for (int row = 0; row < 6; ++row)
+    EXPECT_EQ(ShowsUnder(frame, front, marker, 0, 190 + 60 * row + kBob, 3), row == 4) << "marker at row " << row;
+  EXPECT_TRUE(ShowsUnder(frame, front, menu_list->Items[2], 220, 10 + kBob, 0)) << "logo";
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(ShowsText(frame, 40, kLabelY[i] + kBob, kLabels[i])) << kLabels[i];
+  EXPECT_TRUE(ShowsText(frame, 460, 190 + kBob, "medium"));
+  EXPECT_TRUE(ShowsText(frame, 460, 250 + kBob, "easy"));
+  // The bar's inside, 5 pixels high from y 485 + bob, is blue up to x 60 + 30 x 5, black on.
+  for (int x = 80; x < 360; ++x)
+    ASSERT_EQ(frame[size_t(485 + kBob) * 800 + size_t(x)], x < 210 ? 255 : 0) << "volume bar at x " << x;
 }
 
 }  // namespace
