@@ -35,6 +35,8 @@ void draw_water(TForm1& f) {
 }
 
 bool water_covers_back_buffer(TForm1& f) {
+  // Without a water picture the fill is made, and the water itself raises the list's error.
+  if (gwater_list->Items.Count() == 0) return false;
   const platform::TPictureCollectionItem& water = gwater_list->Items[0];
   const platform::TDirectDrawSurface& back = f.DXDraw.BackBuffer();
   if (water.CellWidth() < kWaterStep || water.CellHeight() < kWaterStep) return false;

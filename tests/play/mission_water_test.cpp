@@ -84,6 +84,31 @@ TEST_F(WaterFill, WaterThatLeavesAnyPixelOpenIsFilledUnder) {
   EXPECT_EQ(PixelAfterWater(11, 10 + 24), kWater);
 }
 
+// An empty water list fails at the water, after the moves, the black fill and the dead pass of
+// the tick, with the list-index error naming the list's file.
+TEST_F(WaterFill, AnEmptyWaterListFailsAtTheWaterAfterTheFillAndTheDeadPass) {
+  StartMission(0);
+  RunTicks(1);
+  ASSERT_TRUE(host.errors.empty()) << host.errors.front();
+  gwater_list->Items.Clear();
+  auto doomed = platform::NewSprite<platform::TImageSprite>(RootSprite);
+  doomed->AnimLength = 8;
+  doomed->AnimRate = 1.0 / 24000;
+  doomed->MarkDead();
+  const int others = RootSprite->ChildCount() - 1;
+  Back().FillSurface(kWhite);
+  RunTicks(1);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_NE(host.errors[0].find("List index out of bounds (0)"), std::string::npos) << host.errors[0];
+  EXPECT_NE(host.errors[0].find("gwater.dxg"), std::string::npos) << host.errors[0];
+  EXPECT_EQ(doomed->AnimPhase, 1) << "moved";
+  EXPECT_EQ(RootSprite->ChildCount(), others) << "freed by the dead pass";
+  int lit = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) lit += Back().At(x, y) != 0;
+  EXPECT_EQ(lit, 0) << "filled black, and nothing drawn after the water";
+}
+
 namespace {
 
 class WaterFrames : public test::GameFixture {};
