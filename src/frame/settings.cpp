@@ -16,7 +16,13 @@ uint8_t TForm1::mchr(int i) { return static_cast<uint8_t>(i); }
 void TForm1::loadini() {
   const std::string path = NativePath(app_dir + "Dravost.ini");
   TIniFile ini(path);
-  if (!ini.IsText()) std::fprintf(stderr, "dravost: %s is not a text file; every setting takes its default\n", path.c_str());
+  if (!ini.IsText()) {
+    std::fprintf(stderr, "dravost: %s %s; every setting takes its default\n", path.c_str(), ini.Problem().c_str());
+  }
+  if (ini.IsCut()) {
+    std::fprintf(stderr, "dravost: %s is longer than %zu bytes; the rest is ignored\n", path.c_str(),
+                 TIniFile::kMaxFileBytes);
+  }
   const std::vector<TDisplayDriverEntry> drivers = TDXDraw::Drivers();
   const int driver = ini.ReadInteger("DRAVOST", "Driver", 0);
   if (driver > 0) {

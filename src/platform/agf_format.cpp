@@ -34,6 +34,7 @@ TextureData Decode(const std::vector<uint8_t>& bytes, const std::string& file_na
   if (format != kFormatRgb888) r.Fail("unsupported pixel format " + std::to_string(format));
   const uint8_t* z = r.Bytes(zsize, "the pixel data");
   size_t n = size_t{tex.pattern_count} * tex.pattern_size * tex.pattern_size * 3;
+  CheckInflatedTotal(n, file_name);
   tex.rgb = ZDecompress(z, zsize, n, file_name);
   if (r.Remaining() != 0) r.Fail(std::to_string(r.Remaining()) + " bytes of junk after the pixel data");
   return tex;

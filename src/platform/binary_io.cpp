@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/file_read.h"
+
 namespace platform {
 
 void RaiseListIndex(long index, long count, const std::string& list, const std::string& source) {
@@ -68,24 +70,38 @@ void ByteWriter::Bytes(const void* p, size_t n) {
   out_.insert(out_.end(), b, b + n);
 }
 
+void CheckInflatedTotal(uint64_t claimed, const std::string& file_name) {
+  if (claimed > kMaxInflatedFileBytes) {
+    throw EFormatError("Corrupt file \"" + file_name + "\": its data claims " + std::to_string(claimed) +
+                       " bytes in all, more than the " + std::to_string(kMaxInflatedFileBytes) +
+                       " bytes one file may hold");
+  }
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  TInputFile file(path);
+  if (!file.IsOpen()) throw EFOpenError("Cannot open file \"" + path + "\". " + file.Reason());
+  if (file.Size() > kMaxDataFileBytes) {
+    throw EFormatError("Corrupt file \"" + path + "\": " + std::to_string(file.Size()) + " bytes, more than the " +
+                       std::to_string(kMaxDataFileBytes) + " bytes a data file may hold");
+  }
+  std::vector<uint8_t> bytes;
+  bool more = false;
+  if (!file.Read(kMaxDataFileBytes, bytes, &more)) {
+    throw EFOpenError("Cannot read file \"" + path + "\". " + std::strerror(errno));
+  }
+  if (more) {
+    throw EFormatError("Corrupt file \"" + path + "\": more than the " + std::to_string(kMaxDataFileBytes) +
+                       " bytes a data file may hold");
+  }
+  return bytes;
+}
+
 namespace {
 struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 }  // namespace
-
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-  if (!f) {
-    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-  }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-  if (std::ferror(f.get())) throw EFOpenError("Cannot read file \"" + path + "\"");
-  return bytes;
-}
 
 void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
@@ -107,8 +123,10 @@ std::vector<uint8_t> ZCompress(const uint8_t* data, size_t size) {
 
 std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expected_size,
                                  const std::string& file_name) {
-  // A header may claim any size; the buffer is made only for what the data can really hold.
-  if (expected_size / kMaxInflateRatio > size) {
+  // A header may claim any size; the buffer is made only for what the data can really hold:
+  // at least expected_size / kMaxInflateRatio bytes, rounded up.
+  const size_t fewest = expected_size / kMaxInflateRatio + (expected_size % kMaxInflateRatio != 0);
+  if (size < fewest) {
     throw EFormatError("Corrupt file \"" + file_name + "\": " + std::to_string(size) +
                        " bytes of compressed data cannot hold the " + std::to_string(expected_size) +
                        " bytes its header claims");

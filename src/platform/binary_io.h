@@ -25,6 +25,7 @@ class ByteReader {
   // room for, at header_size bytes each at the least.
   uint32_t ItemCount(uint32_t max_items, size_t header_size);
   size_t Remaining() const { return size_ - pos_; }
+  bool Has(size_t n) const { return n <= Remaining(); }
   [[noreturn]] void Fail(const std::string& what) const;
 
  private:
@@ -46,7 +47,18 @@ class ByteWriter {
   std::vector<uint8_t> out_;
 };
 
-// A file that cannot be opened or read raises EFOpenError naming it.
+// What one picture list, sound list or texture may inflate to in all. The largest file of the
+// game's data inflates to 6.3 MB; a claim past this is refused before anything is allocated.
+constexpr size_t kMaxInflatedFileBytes = size_t{64} << 20;
+// The largest such file there can be: its data compressed no smaller than stored (zlib adds at
+// most 0.03% and a few bytes per item), with room for every item header.
+constexpr size_t kMaxDataFileBytes = kMaxInflatedFileBytes + kMaxInflatedFileBytes / 64;
+// Refuses a file whose items claim more than kMaxInflatedFileBytes in all (EFormatError naming it).
+void CheckInflatedTotal(uint64_t claimed, const std::string& file_name);
+
+// Reads a data file (a picture list, the sound list, a texture) through TInputFile. A file that is
+// missing, is not a regular file or cannot be read raises EFOpenError naming it; one larger than
+// kMaxDataFileBytes raises EFormatError, unread.
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
@@ -54,7 +66,8 @@ std::vector<uint8_t> ZCompress(const uint8_t* data, size_t size);
 // zlib's deflate format gives at most 1032 bytes for one byte of compressed data.
 constexpr size_t kMaxInflateRatio = 1032;
 // Inflates exactly expected_size bytes; anything else is a format error naming file_name, and
-// a size that `size` bytes cannot hold is refused before any buffer is made for it.
+// a size that `size` bytes cannot hold (more than size x kMaxInflateRatio) is refused before any
+// buffer is made for it.
 std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expected_size,
                                  const std::string& file_name);
 

@@ -1,5 +1,6 @@
 #include "platform/dxg_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/binary_io.h"
@@ -31,6 +32,27 @@ std::vector<uint8_t> Encode(const std::vector<ItemData>& items) {
   return std::move(w.Buffer());
 }
 
+namespace {
+
+// What the item headers claim in all, read ahead of the items, so that a file past the bound is
+// refused before any of its pixels are made. The scan stops at the first item the file cannot
+// hold; the items themselves are checked as they are read.
+uint64_t ClaimedBytes(ByteReader r, uint32_t count) {
+  uint64_t total = 0;
+  for (uint32_t i = 0; i < count && r.Has(kItemHeaderSize); ++i) {
+    const uint64_t width = r.U32("the width"), height = r.U32("the height");
+    r.Bytes(kItemHeaderSize - 12, "the item header");
+    const uint32_t zsize = r.U32("the data size");
+    // Sides past kMaxSide are refused with the item; capped here so the product cannot overflow.
+    total += std::min<uint64_t>(width, kMaxSide + 1) * std::min<uint64_t>(height, kMaxSide + 1) * 2;
+    if (!r.Has(zsize)) break;
+    r.Bytes(zsize, "the pixel data");
+  }
+  return total;
+}
+
+}  // namespace
+
 std::vector<ItemData> Decode(const std::vector<uint8_t>& bytes, const std::string& file_name) {
   ByteReader r(bytes.data(), bytes.size(), file_name);
   const uint8_t* magic = r.Bytes(4, "the file signature");
@@ -38,6 +60,7 @@ std::vector<ItemData> Decode(const std::vector<uint8_t>& bytes, const std::strin
   uint32_t version = r.U32("the version");
   if (version != kVersion) r.Fail("unsupported picture-list version " + std::to_string(version));
   const uint32_t count = r.ItemCount(kMaxItems, kItemHeaderSize);
+  CheckInflatedTotal(ClaimedBytes(r, count), file_name);
   std::vector<ItemData> items(count);
   for (uint32_t i = 0; i < count; ++i) {
     ItemData& it = items[i];

@@ -29,12 +29,35 @@ std::vector<uint8_t> Encode(const std::vector<WaveData>& waves) {
   return std::move(w.Buffer());
 }
 
+namespace {
+
+// What the sound headers claim in all, read ahead of the sounds, so that a file past the bound
+// is refused before any of its samples are made. The scan stops at the first sound the file
+// cannot hold; the sounds themselves are checked as they are read.
+uint64_t ClaimedBytes(ByteReader r, uint32_t count) {
+  uint64_t total = 0;
+  for (uint32_t i = 0; i < count && r.Has(kItemHeaderSize); ++i) {
+    r.U32("the sample rate");
+    const uint64_t channels = r.U16("the channel count");
+    r.U16("the sample size");
+    const uint64_t frames = r.U32("the frame count");
+    const uint32_t zsize = r.U32("the data size");
+    total += frames * channels * 2;
+    if (!r.Has(zsize)) break;
+    r.Bytes(zsize, "the sample data");
+  }
+  return total;
+}
+
+}  // namespace
+
 std::vector<WaveData> Decode(const std::vector<uint8_t>& bytes, const std::string& file_name) {
   ByteReader r(bytes.data(), bytes.size(), file_name);
   if (std::memcmp(r.Bytes(4, "the file signature"), kMagic, 4) != 0) r.Fail("not a sound list (bad signature)");
   uint32_t version = r.U32("the version");
   if (version != kVersion) r.Fail("unsupported sound-list version " + std::to_string(version));
   const uint32_t count = r.ItemCount(kMaxItems, kItemHeaderSize);
+  CheckInflatedTotal(ClaimedBytes(r, count), file_name);
   std::vector<WaveData> waves(count);
   for (uint32_t i = 0; i < count; ++i) {
     WaveData& wv = waves[i];

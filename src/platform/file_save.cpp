@@ -1,22 +1,27 @@
 #include "platform/file_save.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/paths.h"
 
 namespace platform {
 
 namespace {
 
 TSaveFault fault;
+// Numbers the temporary files of this process; only rising, so no two saves share one.
+std::atomic<unsigned> temp_serial{0};
 
 // Whether the test's fault makes this call fail; errno is then set to its error.
 bool Faulted(const char* call, const std::string& path) {
@@ -27,9 +32,46 @@ bool Faulted(const char* call, const std::string& path) {
   return true;
 }
 
+// Fail's error for a name that is there but is no regular file.
+constexpr int kNotRegularFile = -1;
+
+std::string Reason(int error) { return error == kNotRegularFile ? "Not a regular file" : std::strerror(error); }
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-  throw EInOutError("cannot " + what + " \"" + path + "\": " + std::strerror(error));
+  throw EInOutError("cannot " + what + " \"" + path + "\": " + Reason(error));
 }
+
+// The saves of one folder take turns: the lock (flock on the folder itself, so no lock file is
+// left beside the table) is held from the making of the temporary file to the rename. Where the
+// folder cannot be opened or locked, the save goes on unlocked: its own temporary file and the
+// rename still keep the file whole.
+class TFolderLock {
+ public:
+  explicit TFolderLock(const std::string& folder) : folder_(folder) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0 || Faulted("lock", folder)) return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    // Another save holds it: wait for its rename.
+    if (Faulted("wait", folder)) return;
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~TFolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+  }
+  TFolderLock(const TFolderLock&) = delete;
+  TFolderLock& operator=(const TFolderLock&) = delete;
+
+  // The rename is done and the file whole: a failure to sync the folder changes neither, so it
+  // is not reported (some file systems refuse fsync on a folder).
+  void SyncFolder() {
+    if (fd_ >= 0 && !Faulted("syncdir", folder_)) (void)::fsync(fd_);
+  }
+
+ private:
+  std::string folder_;
+  int fd_ = -1;
+};
 
 // The file a path names, through any symbolic links; the path itself when it names none (the file
 // is gone: the save then makes it anew).
@@ -55,16 +97,17 @@ bool WriteAllAt(const char* call, int fd, const std::string& path, const std::ve
 
 bool Sync(const char* call, int fd, const std::string& path) { return !Faulted(call, path) && ::fsync(fd) == 0; }
 
-// The folder is not writable (or the temporary name is taken by something we may not replace):
-// the new bytes overwrite the old ones in the file itself. The file is not emptied first, so it is
+// No temporary file can be made beside the file (a folder that is not writable): the new bytes
+// overwrite the old ones in the file itself. The file is not emptied first, so it is
 // never short; when the write or the sync fails, the bytes it held are written back.
 void SaveInPlace(const std::string& target, const std::string& temp, int temp_error,
                  const std::vector<uint8_t>& bytes) {
-  const int fd = Faulted("open", target) ? -1 : ::open(target.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = Faulted("open", target) ? -1
+                                         : ::open(target.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
-    const int error = errno;
+    const int error = errno == EISDIR || errno == ENXIO ? kNotRegularFile : errno;
     throw EInOutError("cannot create \"" + temp + "\" (" + std::strerror(temp_error) + ") nor write \"" + target +
-                      "\": " + std::strerror(error));
+                      "\": " + Reason(error));
   }
   auto fail = [&](const char* what, int error) {
     ::close(fd);
@@ -72,6 +115,10 @@ void SaveInPlace(const std::string& target, const std::string& temp, int temp_er
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail("read", errno);
+  // Swapped for something else since the save looked: still never written.
+  if (!S_ISREG(st.st_mode)) fail("replace", kNotRegularFile);
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("write", errno);
   const size_t old_size = static_cast<size_t>(st.st_size);
   std::vector<uint8_t> old(std::min(old_size, bytes.size()));
   for (size_t done = 0; done < old.size();) {
@@ -105,17 +152,26 @@ void SetSaveFault(TSaveFault f) { fault = std::move(f); }
 
 void SaveFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
   const std::string target = Resolve(path);
-  const std::string temp = target + ".tmp";
+  const std::string dir = DirectoryOf(target);
+  TFolderLock lock(dir.empty() ? "." : dir);
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  // A temporary file left by a save that was cut short is replaced. It is made anew, never
-  // opened through a link someone put in its place.
-  ::unlink(temp.c_str());
-  const int fd = Faulted("create", temp)
-                     ? -1
-                     : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // A device, a FIFO or a folder (which a link may name) is never replaced nor written.
+  if (exists && !S_ISREG(st.st_mode)) Fail("replace", target, kNotRegularFile);
+  std::string temp;
+  int fd = -1;
+  int create_error = 0;
+  // A name of this save's own: another copy of the game saving at the same time, or a temporary
+  // file left by a save that was cut short, is never touched.
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(temp_serial++);
+    fd = Faulted("create", temp) ? -1
+                                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    create_error = fd < 0 ? errno : 0;
+    if (fd < 0 && create_error != EEXIST) break;
+  }
   if (fd < 0) {
-    SaveInPlace(target, temp, errno, bytes);
+    SaveInPlace(target, temp, create_error, bytes);
     return;
   }
   auto fail = [&](const char* what, const std::string& file, int error, bool open) {
@@ -129,6 +185,8 @@ void SaveFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) 
   const bool closed = ::close(fd) == 0;
   if (Faulted("close", temp) || !closed) fail("write", temp, errno, false);
   if (Faulted("rename", target) || ::rename(temp.c_str(), target.c_str()) != 0) fail("replace", target, errno, false);
+  // The new name on disk too, so that a power loss cannot take the file back to its old table.
+  lock.SyncFolder();
 }
 
 }  // namespace platform

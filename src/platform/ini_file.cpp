@@ -1,9 +1,12 @@
 #include "platform/ini_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <cstring>
+#include <vector>
+
+#include "platform/file_read.h"
 
 namespace platform {
 
@@ -34,26 +37,35 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 TIniFile::TIniFile(const std::string& path) {
-  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-  if (!f) return;  // no file: every setting takes its default
-  std::string text;
-  char chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) text.append(chunk, n);
-  if (std::ferror(f.get())) return;  // unreadable (a folder of that name): read as empty
+  TInputFile file(path);
+  if (!file.IsOpen()) {
+    // No file: every setting takes its default. Something that is not a regular file (a FIFO, a
+    // device, a folder) is never read: it counts as a file that is not text.
+    if (file.Error() == TInputFile::kNotRegular) problem_ = "is not a regular file";
+    return;
+  }
+  std::vector<uint8_t> bytes;
+  bool more = false;
+  if (!file.Read(kMaxFileBytes, bytes, &more)) {
+    problem_ = std::string("cannot be read (") + std::strerror(errno) + ")";
+    return;
+  }
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (more) {
+    // The line the cap cuts through is dropped with the rest, so no value is read cut short.
+    const size_t end = text.find_last_of("\r\n");
+    text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    cut_ = true;
+  }
   Parse(text);
 }
 
 void TIniFile::Parse(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) {
-    is_text_ = false;
+    problem_ = "is not a text file";
     return;
   }
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);

@@ -23,7 +23,9 @@ int TAGFImage::LoadAgf(const std::string& file_name) {
   try {
     bytes = ReadWholeFile(file_name);
   } catch (const EFOpenError&) {
-    return -1;
+    return -1;  // missing, or no regular file
+  } catch (const EFormatError&) {
+    return -2;  // larger than any texture can be
   }
   agf::TextureData tex;
   try {

@@ -1,10 +1,14 @@
 #include "platform/sdl_audio.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
+
+#include "platform/file_read.h"
 
 namespace platform {
 
@@ -74,7 +78,24 @@ class TSdlAudio : public TAudioDevice {
 
   bool OpenMusic(const std::string& path) override {
     CloseMusic();
-    music_ = Mix_LoadMUS(path.c_str());
+    // Opened by the file layer, so that a FIFO or a device is refused instead of waited on; the
+    // mixer then reads the file it checked, and picks the decoder as Mix_LoadMUS would.
+    TInputFile file(path);
+    if (!file.IsOpen()) return false;
+    const int fd = file.Release();
+    FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+      ::close(fd);
+      return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) {
+      std::fclose(stream);
+      return false;
+    }
+    const size_t dot = path.rfind('.');
+    const bool mp3 = dot != std::string::npos && SDL_strcasecmp(path.c_str() + dot, ".mp3") == 0;
+    music_ = Mix_LoadMUSType_RW(rw, mp3 ? MUS_MP3 : MUS_NONE, SDL_TRUE);
     return music_ != nullptr;
   }
   void PlayMusic() override {

@@ -1,27 +1,32 @@
 // Reading the level files: the mission's spawn table and the two tile maps. Each file holds one
 // record of its table's size; the bytes after it are ignored.
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 #include "play/level_files.h"
 
 namespace {
 
 // Reads the first `size` bytes of the file `name` (a game path, backslashes and all). A file
-// that cannot be opened, or holds less than one record, raises the run time's I/O error.
+// that cannot be opened (or is no regular file), or holds less than one record, raises the run
+// time's I/O error.
 std::vector<uint8_t> read_record(const std::string& name, size_t size) {
   const std::string path = platform::NativePath(name);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw platform::EInOutError("cannot open level file " + path);
-  std::vector<uint8_t> bytes(size);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (static_cast<size_t>(file.gcount()) != size)
+  platform::TInputFile file(path);
+  if (!file.IsOpen()) throw platform::EInOutError("cannot open level file " + path + ": " + file.Reason());
+  std::vector<uint8_t> bytes;
+  if (!file.Read(size, bytes)) {
+    throw platform::EInOutError("cannot read level file " + path + ": " + std::strerror(errno));
+  }
+  if (bytes.size() != size)
     throw platform::EInOutError("level file " + path + " is shorter than " + std::to_string(size) + " bytes");
   return bytes;
 }

@@ -1,8 +1,8 @@
 // The high-score file "Dravost.HSC": the 20 table rows of 28 bytes as one record of 560 bytes,
 // integers little-endian, no header. Bytes past the record are ignored.
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
 #include "platform/file_save.h"
 #include "platform/paths.h"
 #include "screens/score_table.h"
@@ -60,18 +61,17 @@ TScoreRecord encode(const std::array<TScoreEntry, 20>& table) {
 void TForm1::Lade_scores() {
   const std::string path = score_file_path();
   // Opened for reading and writing, as the game's record files always were: a file the game
-  // could not write back fails here already.
-  FILE* file = std::fopen(path.c_str(), "r+b");
-  if (!file) raise_io_error("cannot open", path, errno);
-  TScoreRecord record;
-  const size_t got = std::fread(record.data(), 1, record.size(), file);
-  const int error = std::ferror(file) ? errno : 0;
-  std::fclose(file);
-  if (error != 0) raise_io_error("cannot read", path, error);
-  if (got != record.size()) {
+  // could not write back fails here already. Only the one record is read.
+  platform::TInputFile file(path, platform::TInputFile::kReadWrite);
+  if (!file.IsOpen()) throw platform::EInOutError("cannot open high-score file " + path + ": " + file.Reason());
+  std::vector<uint8_t> bytes;
+  if (!file.Read(kRecordSize, bytes)) raise_io_error("cannot read", path, errno);
+  if (bytes.size() != kRecordSize) {
     throw platform::EInOutError("high-score file " + path + " is shorter than " + std::to_string(kRecordSize) +
                                 " bytes");
   }
+  TScoreRecord record;
+  std::copy(bytes.begin(), bytes.end(), record.begin());
   decode(record, score_table);
   rebuild_score_names();
 }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "platform/ini_file.h"
+#include "special_files.h"
 
 using namespace platform;
 
@@ -94,6 +100,48 @@ TEST_F(Settings, PauseAndQuitKeys) {
     EXPECT_EQ(Slot(form().DXInput3, input_button3, 1), 80) << "'P' always pauses";
     EXPECT_EQ(Slot(form().DXInput3, input_button2, 0), c.quit_slot0) << c.ini;
     EXPECT_EQ(Slot(form().DXInput3, input_button2, 1), 27) << "Escape always quits";
+  }
+}
+
+// A settings file that is no regular file is never read (a FIFO would keep the window black, a
+// link to /dev/zero would read until memory runs out): every default, and one line on stderr.
+// Of a file past the cap, the first mebibyte counts.
+TEST_F(Settings, SpecialAndHugeSettingsFilesGiveOneLineOnStderr) {
+  Start("[DRAVOST]\nDetail=1\nMusic=0\n");
+  const std::filesystem::path ini = dir / "Dravost.ini";
+  struct Case {
+    std::string what;
+    std::function<void()> make;
+    int detail;
+    std::string says;
+  };
+  std::vector<Case> cases;
+  for (const test::TSpecial kind : test::kSpecials) {
+    cases.push_back({test::SpecialName(kind), [&ini, kind] { test::MakeSpecial(ini, kind); }, 2,
+                     " is not a regular file; every setting takes its default"});
+  }
+  cases.push_back({"a file past the cap",
+                   [&ini] {
+                     std::ofstream out(ini);
+                     out << "[DRAVOST]\nDetail=1\n" << std::string(TIniFile::kMaxFileBytes, '\n') << "Music=0\n";
+                   },
+                   1, " is longer than 1048576 bytes; the rest is ignored"});
+  for (const Case& c : cases) {
+    std::filesystem::remove(ini);
+    c.make();
+    detail = 0;
+    music_setting = "";
+    testing::internal::CaptureStderr();
+    {
+      test::TFifoWriter writer(ini);
+      form().loadini();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(detail, c.detail) << c.what;
+    EXPECT_EQ(music_setting, "1") << c.what;
+    EXPECT_EQ(err, "dravost: " + ini.string() + c.says + "\n") << c.what;
+    std::filesystem::remove(ini);
+    std::filesystem::remove(test::DeviceOf(ini));
   }
 }
 

@@ -33,6 +33,7 @@ const std::set<std::string> kNotGameState = {
     "platform::(anonymous namespace)::kAddRow",     // the row routine this processor runs
     "platform::(anonymous namespace)::kernels_in_use",  // the drawing kernels this processor runs
     "platform::(anonymous namespace)::next_serial",     // sprites' creation numbers, only rising
+    "platform::(anonymous namespace)::temp_serial",     // temporary files' numbers, only rising
     "platform::Application",                        // the application, put back by its Reset
     "platform::(anonymous namespace)::g_host",      // set by InitializeApplication
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "platform/ini_file.h"
+#include "special_files.h"
 
 using platform::TIniFile;
 namespace fs = std::filesystem;
@@ -24,14 +27,18 @@ TIniFile Ini(const std::string& text) {
 TEST(IniFile, IntegersDecimalAndHex) {
   const TIniFile ini = Ini(
       "[S]\n"
-      "a=12\nb=0x1F\nc=$ff\nd=-7\ne=  42  \nf=12abc\ng=\nh=0x\ni=99999999999\nj=$FFFFFFFF\nk=+5\n");
+      "a=12\nb=0x1F\nc=$ff\nd=-7\ne=  42  \nf=12abc\ng=\nh=0x\ni=99999999999\nj=$FFFFFFFF\nk=+5\n"
+      "min=-2147483648\nhexmin=0x80000000\nmax=2147483647\npast=2147483648\nhexpast=0x100000000\n");
   struct Case {
     const char* key;
     int expected;
   };
   // -99 is the default: unreadable text and missing keys give it.
   const Case cases[] = {{"a", 12},  {"b", 31},  {"c", 255}, {"d", -7}, {"e", 42}, {"f", -99},
-                        {"g", -99}, {"h", -99}, {"i", -99}, {"j", -1}, {"k", 5},  {"missing", -99}};
+                        {"g", -99}, {"h", -99}, {"i", -99}, {"j", -1}, {"k", 5},  {"missing", -99},
+                        // The edges of 32 bits: hexadecimal spells the pattern, decimal the value.
+                        {"min", INT32_MIN}, {"hexmin", INT32_MIN}, {"max", INT32_MAX}, {"past", -99},
+                        {"hexpast", -99}};
   for (const Case& c : cases) EXPECT_EQ(ini.ReadInteger("S", c.key, -99), c.expected) << c.key;
 }
 
@@ -135,4 +142,60 @@ TEST(IniFile, MissingFileAndJunkGiveDefaults) {
   const TIniFile ini = Ini(junk);
   EXPECT_EQ(ini.ReadString("DRAVOST", "Music", "1"), "0") << "good lines after junk still count";
   EXPECT_EQ(ini.ReadInteger("DRAVOST", "Detail", 2), 2);
+}
+
+// What is no regular file is never read: a FIFO or a device would make the start-up wait, or
+// read without end. Each reads as a file that is not text, with every default.
+TEST(IniFile, SpecialFilesGiveTheDefaultsUnread) {
+  const fs::path dir = fs::temp_directory_path() / ("dravost-ini-special-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const test::TSpecial kind : test::kSpecials) {
+    const fs::path path = dir / "Dravost.ini";
+    test::MakeSpecial(path, kind);
+    {
+      test::TFifoWriter writer(path);
+      const TIniFile ini(path.string());
+      EXPECT_FALSE(ini.IsText()) << test::SpecialName(kind);
+      EXPECT_EQ(ini.Problem(), "is not a regular file") << test::SpecialName(kind);
+      EXPECT_EQ(ini.ReadString("DRAVOST", "Music", "1"), "1") << test::SpecialName(kind);
+    }
+    fs::remove(path);
+    fs::remove(test::DeviceOf(path));
+  }
+  fs::remove_all(dir);
+}
+
+// A file past the cap is read up to the last line end within it; the rest, and the line the cap
+// cuts through, are ignored.
+TEST(IniFile, OnlyTheFirstMebibyteIsRead) {
+  const size_t cap = TIniFile::kMaxFileBytes;
+  struct Case {
+    size_t filler;  // bytes of comment lines between the first lines and the last ones
+    bool cut;
+    std::string across;  // the value of "across", the line the cap may cut through
+  };
+  // "[S]\nbefore=1\n" is 13 bytes; after the filler come "across=123456\n" and "after=1\n".
+  const Case cases[] = {
+      {1000, false, "123456"},
+      {cap - 13 - 14 - 8, false, "123456"},  // the whole file is exactly the cap
+      {cap - 13 - 14, true, "123456"},       // "across" ends exactly at the cap
+      {cap - 13 - 13, true, "<default>"},    // the cap falls on its line end
+      {cap - 13 - 10, true, "<default>"},    // the cap cuts its value to "123"
+      {4 * cap, true, "<default>"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "[S]\nbefore=1\n";
+    for (size_t left = c.filler; left > 0;) {
+      const size_t n = std::min<size_t>(left, 100);
+      text += n == 1 ? std::string("\n") : ";" + std::string(n - 2, 'x') + "\n";
+      left -= n;
+    }
+    text += "across=123456\nafter=1\n";
+    const TIniFile ini = Ini(text);
+    EXPECT_TRUE(ini.IsText()) << c.filler;
+    EXPECT_EQ(ini.IsCut(), c.cut) << c.filler;
+    EXPECT_EQ(ini.ReadString("S", "before", "<default>"), "1") << c.filler;
+    EXPECT_EQ(ini.ReadString("S", "across", "<default>"), c.across) << c.filler;
+    EXPECT_EQ(ini.ReadString("S", "after", "<default>"), c.cut ? "<default>" : "1") << c.filler;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/agf_format.h"
@@ -12,6 +13,7 @@
 #include "platform/picture_list.h"
 #include "platform/power_graph.h"
 #include "platform/sound.h"
+#include "special_files.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -238,9 +240,36 @@ TEST_F(ListFiles, ClaimedSizesNeedTheDataToHoldThem) {
     bytes.resize(bytes.size() + n, 0x78);
     return bytes;
   };
-  // 32 bytes claiming 256 patterns of 1024 x 1024 pixels: 805 MB.
-  const std::vector<uint8_t> texture = file(agf::kMagic, {1, 1024, 256, 1, 8}, 8);
+  // 32 bytes claiming 16 patterns of 1024 x 1024 pixels: 50 MB.
+  const std::vector<uint8_t> texture = file(agf::kMagic, {1, 1024, 16, 1, 8}, 8);
   ASSERT_EQ(texture.size(), 32u);
+  // Items of 4096 x 4096 pixels (32 MiB each) with 10 bytes of data each, then a 1 x 1 one.
+  auto pictures = [](uint32_t n, bool one_more) {
+    ByteWriter w;
+    w.Bytes(dxg::kMagic, 4);
+    w.U32(1);
+    w.U32(n + one_more);
+    for (uint32_t i = 0; i <= n; ++i) {
+      if (i == n && !one_more) break;
+      const uint32_t side = i < n ? 4096 : 1;
+      for (uint32_t v : {side, side, 0u, 0u, 0u, 10u}) w.U32(v);
+      for (int k = 0; k < 10; ++k) w.U8(0x78);
+    }
+    return std::move(w.Buffer());
+  };
+  // Stereo sounds of five minutes (57.6 MB each).
+  auto sounds = [](uint32_t n) {
+    ByteWriter w;
+    w.Bytes(dxw::kMagic, 4);
+    w.U32(1);
+    w.U32(n);
+    for (uint32_t i = 0; i < n; ++i) {
+      for (uint32_t v : {48000u, 2u | 16u << 16, dxw::kMaxFrames, 10u}) w.U32(v);
+      for (int k = 0; k < 10; ++k) w.U8(0x78);
+    }
+    return std::move(w.Buffer());
+  };
+  const std::string past_file = "bytes in all, more than the 67108864 bytes one file may hold";
   // One 4096 x 4096 picture (32 MB) and a five-minute stereo sound (57 MB), each in 10 bytes;
   // the 16-bit words of the item headers go in pairs.
   const std::vector<uint8_t> picture = file(dxg::kMagic, {1, 1, 4096, 4096, 0, 0, 0, 10}, 10);
@@ -248,14 +277,21 @@ TEST_F(ListFiles, ClaimedSizesNeedTheDataToHoldThem) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
-    const char* says;
+    std::string says;
   };
   const std::vector<Case> cases = {
-      {"texture.agf", texture, "8 bytes of compressed data cannot hold the 805306368 bytes its header claims"},
+      {"texture.agf", texture, "8 bytes of compressed data cannot hold the 50331648 bytes its header claims"},
       {"picture.dxg", picture, "10 bytes of compressed data cannot hold the 33554432 bytes its header claims"},
       {"sound.dxw", sound, "10 bytes of compressed data cannot hold the 57600000 bytes its header claims"},
       {"items.dxg", file(dxg::kMagic, {1, 4096}, 0), "item count 4096 needs 98304 bytes of item headers"},
       {"items.dxw", file(dxw::kMagic, {1, 1024}, 0), "item count 1024 needs 16384 bytes of item headers"},
+      // What one file may inflate to in all: 64 MiB. Exactly that passes on to the items' own
+      // checks; a byte more (or the 805 MB a texture may claim) is refused for the file.
+      {"two.dxg", pictures(2, false), "10 bytes of compressed data cannot hold the 33554432 bytes"},
+      {"twoandone.dxg", pictures(2, true), "claims 67108866 " + past_file},
+      {"forty.dxg", pictures(40, false), "claims 1342177280 " + past_file},
+      {"sounds.dxw", sounds(2), "claims 115200000 " + past_file},
+      {"huge.agf", file(agf::kMagic, {1, 1024, 256, 1, 8}, 8), "claims 805306368 " + past_file},
   };
   for (const Case& c : cases) {
     const std::string path = Write(c.name, c.bytes);
@@ -274,6 +310,84 @@ TEST_F(ListFiles, ClaimedSizesNeedTheDataToHoldThem) {
   TAGFImage image;
   EXPECT_EQ(image.LoadAgf(Write("texture.agf", texture)), -2);
   EXPECT_TRUE(image.Empty());
+
+  // The ratio at its edge: a claim of exactly 1032 bytes for each byte of data goes on to be
+  // inflated (and fails there: these bytes are no deflate stream), one byte more is refused.
+  const std::vector<uint8_t> data(10, 0x78);
+  const struct {
+    size_t claim;
+    const char* says;
+  } edges[] = {
+      {10 * kMaxInflateRatio, "cannot be inflated"},
+      {10 * kMaxInflateRatio + 1, "10 bytes of compressed data cannot hold the 10321 bytes its header claims"},
+  };
+  for (const auto& e : edges) {
+    try {
+      ZDecompress(data.data(), data.size(), e.claim, "edge.dxg");
+      ADD_FAILURE() << e.claim << " was accepted";
+    } catch (const EFormatError& error) {
+      EXPECT_NE(std::string(error.what()).find(e.says), std::string::npos) << e.claim << ": " << error.what();
+    }
+  }
+}
+
+// What is no regular file is refused unread, as a missing file is: a FIFO or a device would make
+// the start-up wait, or read without end. A file larger than any data file can be is refused
+// unread too.
+TEST_F(ListFiles, SpecialAndOversizedFilesAreRefusedUnread) {
+  dxw::WaveData w;
+  w.sample_rate = 22050;
+  w.samples = {1, 2, 3};
+  const std::string good_list = Write("good.dxg", GoodList()), good_sound = Write("good.dxw", dxw::Encode({w}));
+  struct Case {
+    std::string what;
+    std::function<void(const fs::path&)> make;
+    std::string says;
+    int texture;  // what LoadAgf returns
+  };
+  std::vector<Case> cases;
+  for (const test::TSpecial kind : test::kSpecials) {
+    cases.push_back({test::SpecialName(kind), [kind](const fs::path& p) { test::MakeSpecial(p, kind); },
+                     "\". Not a regular file", -1});
+  }
+  // Sparse: no disk is used for it.
+  cases.push_back({"a file past the cap", [](const fs::path& p) {
+                     WriteWholeFile(p.string(), {});
+                     fs::resize_file(p, kMaxDataFileBytes + 1);
+                   },
+                   "\": " + std::to_string(kMaxDataFileBytes + 1) + " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
+                       " bytes a data file may hold",
+                   -2});
+  for (const Case& c : cases) {
+    for (const char* name : {"list.dxg", "sound.dxw", "texture.agf"}) {
+      const fs::path path = dir / name;
+      c.make(path);
+      test::TFifoWriter writer(path);
+      const std::string ext = path.extension().string();
+      if (ext == ".agf") {
+        TAGFImage image;
+        EXPECT_EQ(image.LoadAgf(path.string()), c.texture) << c.what;
+        EXPECT_TRUE(image.Empty()) << c.what;
+      } else {
+        TDXImageList pictures("x");
+        TDXWaveList waves(nullptr);
+        if (ext == ".dxg") pictures.LoadListFile(good_list);
+        else waves.LoadListFile(good_sound);
+        try {
+          if (ext == ".dxg") pictures.LoadListFile(path.string());
+          else waves.LoadListFile(path.string());
+          ADD_FAILURE() << c.what << " was read as " << name;
+        } catch (const std::runtime_error& e) {
+          EXPECT_NE(std::string(e.what()).find(path.string() + c.says), std::string::npos)
+              << c.what << ", " << name << ": " << e.what();
+        }
+        EXPECT_EQ(ext == ".dxg" ? pictures.Items.Count() : waves.Items.Count(), ext == ".dxg" ? 2 : 1)
+            << "a failed load keeps the old items";
+      }
+      fs::remove(path);
+      fs::remove(test::DeviceOf(path));
+    }
+  }
 }
 
 TEST(WaveItem, GainFollowsHundredthsOfADecibel) {

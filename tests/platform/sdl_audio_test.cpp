@@ -18,6 +18,9 @@
 
 #include "platform/binary_io.h"
 #include "platform/sdl_audio.h"
+#include "special_files.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -82,6 +85,30 @@ TEST_F(SdlAudio, AnMp3PlaysOnceToItsEndAndStaysStopped) {
   audio->CloseMusic();
   EXPECT_FALSE(audio->MusicPlaying());
   std::filesystem::remove(mp3);
+}
+
+// Music that is no regular file is skipped like a missing file, at once: a FIFO is not waited
+// on, even where a writer would feed it a whole track.
+TEST_F(SdlAudio, MusicThatIsNoRegularFileIsSkipped) {
+  const std::string mp3 = ShortMp3();
+  const std::vector<uint8_t> track = platform::ReadWholeFile(mp3);
+  const fs::path dir = fs::temp_directory_path() / ("dravost-music-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (const test::TSpecial kind : test::kSpecials) {
+    const fs::path path = dir / "01_Dravost.mp3";
+    test::MakeSpecial(path, kind);
+    {
+      test::TFifoWriter writer(path, track);
+      EXPECT_FALSE(audio->OpenMusic(path.string())) << test::SpecialName(kind);
+    }
+    EXPECT_FALSE(audio->MusicPlaying()) << test::SpecialName(kind);
+    fs::remove(path);
+    fs::remove(test::DeviceOf(path));
+  }
+  EXPECT_TRUE(audio->OpenMusic(mp3)) << "a regular file still plays";
+  audio->CloseMusic();
+  fs::remove_all(dir);
+  fs::remove(mp3);
 }
 
 TEST_F(SdlAudio, OverlappingPlaysNeverRunOutOfChannels) {

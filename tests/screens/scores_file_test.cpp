@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/file_save.h"
 #include "score_screens_fixture.h"
+#include "special_files.h"
 
 using namespace scores_test;
 namespace fs = std::filesystem;
@@ -17,6 +21,16 @@ namespace fs = std::filesystem;
 namespace {
 
 class ScoreFile : public ScoreScreensFixture {};
+
+// The names in a folder that a save may have left beside the file ("Dravost.HSC.tmp...").
+std::vector<std::string> Leftovers(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("Dravost.HSC.", 0) == 0 || name.find(".tmp") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
 
 // 560 bytes whose every field is told apart: entry i has score 1000 * (20 - i) - 7 (entry 19 a
 // negative one), a name of i + 1 letters (entry 19 uses all 20), difficulty i, levels 3 * i and
@@ -53,7 +67,7 @@ TEST_F(ScoreFile, LoadReadsEveryFieldAndSaveWritesTheSameBytesBack) {
 
   form().Speicher_scores();
   EXPECT_EQ(FileBytes(HscPath()), bytes) << "exactly the 560 bytes of the record";
-  EXPECT_FALSE(fs::exists(dir / "Dravost.HSC.tmp"));
+  EXPECT_EQ(Leftovers(dir), std::vector<std::string>{});
   form().Lade_scores();
   EXPECT_EQ(FileBytes(HscPath()), bytes);
   EXPECT_EQ(score_table[4].name, (std::array<char, 20>{'e', 'f', 0, 'h', 'i'})) << "the whole field is kept";
@@ -82,11 +96,13 @@ TEST_F(ScoreFile, AFailedSaveKeepsTheOldFileAndNamesTheFileThatFailed) {
   WriteBytes(HscPath(), DistinctRecord());
   form().Lade_scores();
   const std::vector<uint8_t> before = FileBytes(HscPath());
-  const std::string temp = "\"" + (fs::canonical(dir) / "Dravost.HSC.tmp").string() + "\"";
+  // The temporary file's name goes on with numbers of the save's own.
+  const std::string temp = "\"" + (fs::canonical(dir) / "Dravost.HSC.tmp.").string();
   const std::string file = "\"" + (fs::canonical(dir) / "Dravost.HSC").string() + "\"";
   struct Case {
     std::vector<std::pair<std::string, int>> faults;
     std::string named;
+    size_t old_size = 560;  // the file's size before the save
   };
   const Case cases[] = {
       {{{"write", ENOSPC}}, temp},
@@ -97,9 +113,15 @@ TEST_F(ScoreFile, AFailedSaveKeepsTheOldFileAndNamesTheFileThatFailed) {
       {{{"create", EACCES}, {"write", ENOSPC}}, file},
       {{{"create", EACCES}, {"sync", EIO}}, file},
       {{{"create", EACCES}, {"open", EACCES}}, file},
+      // In place over a shorter file: the new table's tail is cut off again.
+      {{{"create", EACCES}, {"sync", EIO}}, file, 300},
+      {{{"create", EACCES}, {"write", ENOSPC}}, file, 300},
   };
   for (const Case& c : cases) {
-    const std::string label = c.faults.back().first + " " + std::to_string(c.faults.size());
+    const std::string label = c.faults.back().first + " " + std::to_string(c.faults.size()) + " " +
+                              std::to_string(c.old_size);
+    const std::vector<uint8_t> old(before.begin(), before.begin() + long(c.old_size));
+    WriteBytes(HscPath(), old);
     score_table[0].score = 999999;
     {
       SaveFaults faults(c.faults);
@@ -110,8 +132,8 @@ TEST_F(ScoreFile, AFailedSaveKeepsTheOldFileAndNamesTheFileThatFailed) {
         EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << label << ": " << e.what();
       }
     }
-    EXPECT_EQ(FileBytes(HscPath()), before) << label;
-    EXPECT_FALSE(fs::exists(dir / "Dravost.HSC.tmp")) << label;
+    EXPECT_EQ(FileBytes(HscPath()), old) << label;
+    EXPECT_EQ(Leftovers(dir), std::vector<std::string>{}) << label;
   }
   form().Speicher_scores();
   EXPECT_EQ(FileBytes(HscPath()), WithFirstScore(before, 999999)) << "the next save writes the whole table";
@@ -120,22 +142,50 @@ TEST_F(ScoreFile, AFailedSaveKeepsTheOldFileAndNamesTheFileThatFailed) {
 TEST_F(ScoreFile, WhereNoTemporaryFileCanBeMadeTheFileIsWrittenInPlace) {
   std::vector<uint8_t> longer = DistinctRecord();
   longer.insert(longer.end(), {1, 2, 3, 4, 5});
-  // The folder refuses new files, or the temporary name is taken by a folder.
-  for (const bool injected : {true, false}) {
-    WriteBytes(HscPath(), longer);
-    fs::permissions(HscPath(), fs::perms(0640));
-    form().Lade_scores();
-    score_table[0].score = injected ? 31337 : 4711;
-    if (!injected) fs::create_directory(dir / "Dravost.HSC.tmp");
-    {
-      SaveFaults faults(injected ? std::vector<std::pair<std::string, int>>{{"create", EACCES}}
-                                 : std::vector<std::pair<std::string, int>>{});
-      form().Speicher_scores();
-    }
-    EXPECT_EQ(FileBytes(HscPath()), WithFirstScore(DistinctRecord(), score_table[0].score)) << injected;
-    EXPECT_EQ(fs::status(HscPath()).permissions(), fs::perms(0640)) << injected;
-    fs::remove(dir / "Dravost.HSC.tmp");
+  WriteBytes(HscPath(), longer);
+  fs::permissions(HscPath(), fs::perms(0640));
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat(HscPath().c_str(), &st);
+    return st.st_ino;
+  };
+  const ino_t before = inode();
+  form().Lade_scores();
+  score_table[0].score = 31337;
+  {
+    // The folder refuses new files.
+    SaveFaults faults({{"create", EACCES}});
+    form().Speicher_scores();
   }
+  EXPECT_EQ(FileBytes(HscPath()), WithFirstScore(DistinctRecord(), 31337));
+  EXPECT_EQ(fs::status(HscPath()).permissions(), fs::perms(0640));
+  EXPECT_EQ(inode(), before) << "the file itself was written";
+  EXPECT_EQ(Leftovers(dir), std::vector<std::string>{});
+}
+
+// A temporary name that is taken (by a save of another copy, or by anything else) is passed over,
+// never opened nor removed: the save takes the next one.
+TEST_F(ScoreFile, ATakenTemporaryNameIsPassedOver) {
+  std::vector<std::string> taken;
+  platform::SetSaveFault([&](const std::string& call, const std::string& path) {
+    if (call == "create" && taken.size() < 2) {
+      fs::create_directory(path);
+      taken.push_back(fs::path(path).filename().string());
+    }
+    return 0;
+  });
+  score_table[0].score = 4711;
+  form().Speicher_scores();
+  platform::SetSaveFault({});
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(FileBytes(HscPath()).size(), 560u);
+  EXPECT_EQ(score_table[0].score, 4711);
+  std::vector<std::string> left = Leftovers(dir);
+  std::sort(left.begin(), left.end());
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(left, taken) << "the names that were taken stay as they were";
+  form().Lade_scores();
+  EXPECT_EQ(score_table[0].score, 4711);
 }
 
 TEST_F(ScoreFile, ASymbolicLinkIsWrittenThroughAndStays) {
@@ -149,8 +199,42 @@ TEST_F(ScoreFile, ASymbolicLinkIsWrittenThroughAndStays) {
   ASSERT_TRUE(fs::is_symlink(HscPath()));
   EXPECT_EQ(fs::read_symlink(HscPath()), "keep/scores");
   EXPECT_EQ(FileBytes(dir / "keep" / "scores"), WithFirstScore(DistinctRecord(), 123));
-  EXPECT_FALSE(fs::exists(dir / "Dravost.HSC.tmp"));
-  EXPECT_FALSE(fs::exists(dir / "keep" / "scores.tmp"));
+  EXPECT_EQ(Leftovers(dir), std::vector<std::string>{});
+  EXPECT_EQ(Leftovers(dir / "keep"), std::vector<std::string>{});
+}
+
+// A save never replaces nor writes what is no regular file, named directly or through a link:
+// the error names it and it stays as it was.
+TEST_F(ScoreFile, WhatIsNoRegularFileIsNeverReplaced) {
+  fs::create_directory(dir / "keep");
+  for (const test::TSpecial kind : test::kSpecials) {
+    for (const bool linked : {false, true}) {
+      const fs::path special = linked ? dir / "keep" / "scores" : HscPath();
+      fs::remove(HscPath());
+      test::MakeSpecial(special, kind);
+      if (linked) fs::create_symlink("keep/scores", HscPath());
+      const std::string label = std::string(test::SpecialName(kind)) + (linked ? " through a link" : "");
+      score_table[0].score = 777;
+      const fs::path named = fs::canonical(special);  // the device: the node its link names
+      {
+        test::TFifoWriter writer(special);
+        try {
+          form().Speicher_scores();
+          ADD_FAILURE() << label << " was written";
+        } catch (const platform::EInOutError& e) {
+          EXPECT_NE(std::string(e.what()).find("\"" + named.string() + "\": Not a regular file"), std::string::npos)
+              << label << ": " << e.what();
+        }
+      }
+      EXPECT_TRUE(test::StillSpecial(special, kind)) << label;
+      EXPECT_EQ(linked || kind == test::TSpecial::kDevice, fs::is_symlink(HscPath())) << label;
+      EXPECT_EQ(Leftovers(dir), std::vector<std::string>{}) << label;
+      EXPECT_EQ(Leftovers(dir / "keep"), std::vector<std::string>{}) << label;
+      fs::remove(HscPath());
+      fs::remove(special);
+      fs::remove(test::DeviceOf(special));
+    }
+  }
 }
 
 TEST_F(ScoreFile, TheFileKeepsItsPermissionBits) {
@@ -239,22 +323,34 @@ TEST_F(ScoreSaveFails, InATwoPlayerGameTheNextPlayerStillHasATurn) {
   EXPECT_EQ(score_names[1], "two");
 }
 
-// A fresh start-up whose high-score file is missing (size -1) or short.
-class BadScoreFile : public test::GameFixture, public ::testing::WithParamInterface<int> {};
+// A fresh start-up whose high-score file is missing, short, or no regular file.
+class BadScoreFile : public test::GameFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(BadScoreFile, StopsTheStartUpNamingTheFile) {
   PrepareData("[DRAVOST]\nDetail=1\n", [](const std::string& rel) { return rel == "Dravost.HSC"; });
-  if (GetParam() >= 0) {
-    std::vector<uint8_t> bytes(size_t(GetParam()), 7);
-    std::ofstream(dir / "Dravost.HSC", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  const std::string kind = GetParam();
+  const fs::path path = dir / "Dravost.HSC";
+  std::string says;
+  if (kind == "missing") {
+    says = ": No such file or directory";
+  } else if (kind == "empty" || kind == "short") {
+    const std::vector<uint8_t> bytes(kind == "empty" ? 0 : 559, 7);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    says = " is shorter than 560 bytes";
+  } else {
+    for (const test::TSpecial special : test::kSpecials)
+      if (kind == test::SpecialName(special)) test::MakeSpecial(path, special);
+    says = ": Not a regular file";
   }
   detail = 0;
   score_table[0].score = 4242;
   score_names[0] = "kept";
-  StartGame();
+  {
+    test::TFifoWriter writer(path);
+    StartGame();
+  }
   ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_NE(host.errors[0].find((dir / "Dravost.HSC").string()), std::string::npos) << host.errors[0];
+  EXPECT_NE(host.errors[0].find(path.string() + says), std::string::npos) << host.errors[0];
   EXPECT_EQ(detail, 0) << "the settings file is not read";
   EXPECT_FALSE(host.display_open);
   EXPECT_FALSE(form().DXTimer.Enabled);
@@ -266,6 +362,15 @@ TEST_P(BadScoreFile, StopsTheStartUpNamingTheFile) {
   CloseGame();
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingEmptyOrOneByteShort, BadScoreFile, ::testing::Values(-1, 0, 559));
+INSTANTIATE_TEST_SUITE_P(MissingShortOrSpecial, BadScoreFile,
+                         ::testing::Values("missing", "empty", "short", test::SpecialName(test::TSpecial::kFifo),
+                                           test::SpecialName(test::TSpecial::kFolder),
+                                           test::SpecialName(test::TSpecial::kDevice)),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (char c : info.param)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
 
 }  // namespace

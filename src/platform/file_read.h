@@ -1,0 +1,46 @@
+// Opening the files the game reads from outside (its data, the settings file, the high-score
+// file, the music): one way for all, so that no name can make the game wait on a FIFO or a
+// device, or read without end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TInputFile {
+ public:
+  enum TAccess { kRead, kReadWrite };
+  // Error() of a name that is there but is no regular file (a FIFO, a device, a socket, a
+  // directory).
+  static constexpr int kNotRegular = -1;
+
+  // Opens path without blocking and keeps it open only when it is a regular file; anything
+  // else is closed again at once, unread. A symbolic link is followed.
+  explicit TInputFile(const std::string& path, TAccess access = kRead);
+  ~TInputFile();
+  TInputFile(const TInputFile&) = delete;
+  TInputFile& operator=(const TInputFile&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // Why the open failed: the system's errno (ENOENT for a missing file) or kNotRegular.
+  int Error() const { return error_; }
+  // The reason in words, as strerror gives it ("Not a regular file" for kNotRegular).
+  std::string Reason() const;
+  // The file's size when it was opened.
+  uint64_t Size() const { return size_; }
+  // Reads from the start of the file, at most max bytes; more is set when the file holds more.
+  // A read error returns false with errno set.
+  bool Read(size_t max, std::vector<uint8_t>& bytes, bool* more = nullptr);
+  // Hands the descriptor over to a reader that needs one of its own; nothing is closed here then.
+  int Release();
+
+ private:
+  int fd_ = -1;
+  int error_ = 0;
+  uint64_t size_ = 0;
+};
+
+}  // namespace platform
