@@ -346,7 +346,8 @@ TEST_P(BadScoreFile, StopsTheStartUpNamingTheFile) {
   score_table[0].score = 4242;
   score_names[0] = "kept";
   {
-    test::TFifoWriter writer(path);
+    // A whole table for a reader that would wait on the FIFO.
+    test::TFifoWriter writer(path, std::vector<uint8_t>(560, 0));
     StartGame();
   }
   ASSERT_EQ(host.errors.size(), 1u);
