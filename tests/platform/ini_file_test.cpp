@@ -187,7 +187,10 @@ TEST(IniFile, OnlyTheFirstMebibyteIsRead) {
     std::string text = "[S]\nbefore=1\n";
     for (size_t left = c.filler; left > 0;) {
       const size_t n = std::min<size_t>(left, 100);
-      text += n == 1 ? std::string("\n") : ";" + std::string(n - 2, 'x') + "\n";
+      std::string line(n, 'x');  // a comment line of n bytes, or an empty one
+      line.front() = ';';
+      line.back() = '\n';
+      text += line;
       left -= n;
     }
     text += "across=123456\nafter=1\n";
