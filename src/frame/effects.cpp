@@ -7,6 +7,7 @@
 #include "frame/form.h"
 #include "frame/globals.h"
 #include "frame/particles.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 
 platform::TPowerGraph* power_graph = nullptr;
@@ -42,12 +43,15 @@ void TForm1::DXDrawInitialize(TObject*) {
   power_graph = new platform::TPowerGraph(&DXDraw);
   if (detail > 1) power_graph->SetLinearFilter(true);
   // Kinds in table order: 0..7, 12..19, 20..27, 28..35, 36..38, 39..45. A missing file leaves
-  // its texture empty without a message.
+  // its texture empty without a message; running out of memory is an error naming the file.
   for (int kind = 0; kind < kTextureSlots; ++kind) {
     const char* file = TextureFileOf(kind);
     if (!file) continue;
-    agf_images[size_t(kind)] = std::make_unique<platform::TAGFImage>();
-    agf_images[size_t(kind)]->LoadAgf(platform::NativePath(app_dir + "grafik\\" + file));
+    const std::string path = platform::NativePath(app_dir + "grafik\\" + file);
+    platform::LoadingFile(path, [&] {
+      agf_images[size_t(kind)] = std::make_unique<platform::TAGFImage>();
+      agf_images[size_t(kind)]->LoadAgf(path);
+    });
   }
 }
 

@@ -47,6 +47,9 @@ class TForm1 : public platform::TForm, public TObject {
   void loadini();
   void set_control();
   static uint8_t mchr(int i);
+  // The settings file, and the words by which an error names a setting of it.
+  static std::string settings_file();
+  static std::string setting_source(const char* section, const char* key, const std::string& value);
 
   // Player input queries and the text-entry key reader (input_queries.cpp).
   bool P1UP();

@@ -81,7 +81,7 @@ void TForm1::FormCreate(TObject*) {
   loadini();
   // 9 .. 11
   DXDraw.Options = MapDisplayOptions(DXDraw.Options);
-  DXDraw.Display.BitCount = opt_bitcount;
+  DXDraw.Display.BitCount.Set(opt_bitcount, setting_source("DRAVOST", "bitcount", std::to_string(opt_bitcount)));
   DXDraw.Options = full_screen ? DXDraw.Options + doFullScreen : DXDraw.Options - doFullScreen;
   // 12, 13
   DXDraw.InitializeDisplay();

@@ -1,6 +1,6 @@
 // The program entry: the application, the main form, and the message loop until the form closes.
-// The exit status is 1 when the start-up failed (after the window was closed) or SDL could not
-// start.
+// The exit status is 1 when an error was reported during the run (at start-up or in play; the
+// program waits for its window to be closed first) or SDL could not start.
 #include <cstdio>
 #include <exception>
 
@@ -14,7 +14,7 @@ int main() {
     platform::Application.InitializeApplication(*host);
     platform::Application.CreateMainForm(std::make_unique<TForm1>());
     platform::Application.RunApplication();
-    if (platform::Application.CreateFailed()) return 1;
+    if (platform::Application.ErrorReported()) return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dravost: %s\n", e.what());
     return 1;

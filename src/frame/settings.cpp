@@ -13,8 +13,14 @@ using namespace platform;
 
 uint8_t TForm1::mchr(int i) { return static_cast<uint8_t>(i); }
 
+std::string TForm1::settings_file() { return NativePath(app_dir + "Dravost.ini"); }
+
+std::string TForm1::setting_source(const char* section, const char* key, const std::string& value) {
+  return "setting " + std::string(key) + "=" + value + " in [" + section + "] of \"" + settings_file() + "\"";
+}
+
 void TForm1::loadini() {
-  const std::string path = NativePath(app_dir + "Dravost.ini");
+  const std::string path = settings_file();
   TIniFile ini(path);
   if (!ini.IsText()) {
     std::fprintf(stderr, "dravost: %s %s; every setting takes its default\n", path.c_str(), ini.Problem().c_str());
@@ -28,7 +34,7 @@ void TForm1::loadini() {
   if (driver > 0) {
     if (driver >= static_cast<int>(drivers.size())) {
       RaiseListIndex(driver, static_cast<long>(drivers.size()), "display driver list",
-                     "setting Driver=" + std::to_string(driver) + " in [DRAVOST] of \"" + path + "\"");
+                     setting_source("DRAVOST", "Driver", std::to_string(driver)));
     }
     DXDraw.DisplayDriver = drivers[size_t(driver)].Guid;
   }

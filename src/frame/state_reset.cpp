@@ -11,8 +11,10 @@
 #include "play/bonus3_sprites.h"
 #include "play/level_files.h"
 #include "play/level_frame.h"
+#include "platform/audio_device.h"
 #include "platform/file_save.h"
 #include "platform/ogg_player.h"
+#include "platform/quit_signals.h"
 #include "platform/random.h"
 #include "screens/equipment_demo.h"
 #include "screens/finish.h"
@@ -80,6 +82,8 @@ constexpr const char* kNames[] = {
     DRAVOST_GAME_STATE(DRAVOST_NAME_ONE)
     // Private to their files: put back through the files' own setters below.
     "platform::(anonymous namespace)::fault",
+    "platform::(anonymous namespace)::sample_allocation_fault",
+    "platform::(anonymous namespace)::quit_signalled",
 };
 
 }  // namespace
@@ -88,6 +92,8 @@ void ResetGameState() {
   if (Form1) throw std::logic_error("ResetGameState: the main form still exists");
   DRAVOST_GAME_STATE(DRAVOST_RESET_ONE)
   platform::SetSaveFault({});
+  platform::SetSampleAllocationFault(false);
+  platform::ClearQuitSignal();
 }
 
 std::span<const char* const> ResetGameStateNames() { return kNames; }

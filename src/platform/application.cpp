@@ -20,7 +20,17 @@ void TApplication::InitializeApplication(THost& host) {
 }
 
 void TApplication::HandleException(const std::exception& e) {
-  const std::string message = e.what();
+  error_reported_ = true;
+  try {
+    Report(e.what());
+  } catch (const std::exception&) {
+    // Memory too short even for the report: the message as it is, on stderr alone.
+    std::fprintf(stderr, "dravost: %s\n", e.what());
+    std::fflush(stderr);
+  }
+}
+
+void TApplication::Report(const std::string& message) {
   if (message == last_error_) {
     // Counted at 10, 100, 1000, ... repeats, so a failing tick does not flood the terminal.
     ++repeats_;
@@ -36,7 +46,12 @@ void TApplication::HandleException(const std::exception& e) {
   repeats_ = 0;
   std::fprintf(stderr, "dravost: %s\n", message.c_str());
   std::fflush(stderr);
-  if (host_) host_->ShowError(message);
+  if (!host_) return;
+  try {
+    host_->ShowError(message);
+  } catch (const std::exception&) {
+    // stderr has it; a box that cannot be made (no memory left for it) is not a second error.
+  }
 }
 
 bool TApplication::Guarded(const std::function<void()>& f) {
@@ -51,7 +66,10 @@ bool TApplication::Guarded(const std::function<void()>& f) {
 
 void TApplication::CreateMainForm(std::unique_ptr<TForm> form) {
   form_ = std::move(form);
-  host_->CreateWindow("Dravost");
+  if (!Guarded([&] { host_->CreateWindow("Dravost"); })) {
+    create_failed_ = close_requested_ = true;
+    return;
+  }
   create_failed_ = !Guarded([&] { form_->DoCreate(); });
 }
 
@@ -89,6 +107,7 @@ void TApplication::Reset() {
   close_requested_ = false;
   shut_down_ = false;
   create_failed_ = false;
+  error_reported_ = false;
   last_error_.clear();
   repeats_ = 0;
   host_ = nullptr;

@@ -12,7 +12,8 @@ namespace platform {
 class TAudioDevice {
  public:
   virtual ~TAudioDevice() = default;
-  // Registers a sample for later plays; returns its handle.
+  // Registers a sample for later plays; returns its handle. Raises std::bad_alloc when the device
+  // cannot take it (its memory has run out), and then holds nothing more than before.
   virtual int AddSample(const dxw::WaveData& wave) = 0;
   virtual void RemoveAllSamples() = 0;
   // Starts one play of a sample at a linear volume 0..1; plays of one sample may overlap.
@@ -28,5 +29,10 @@ class TAudioDevice {
   virtual void CloseMusic() = 0;
   virtual bool MusicPlaying() = 0;
 };
+
+// For tests: while set, a sound device cannot allocate the buffer of a new sample, as when memory
+// has run out (AddSample raises std::bad_alloc).
+void SetSampleAllocationFault(bool fail);
+bool SampleAllocationFault();
 
 }  // namespace platform

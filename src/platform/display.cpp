@@ -20,9 +20,10 @@ std::string TDXDrawOptions::ToString() const {
   return s + "]";
 }
 
-TBitCount& TBitCount::operator=(int v) {
+TBitCount& TBitCount::Set(int v, const std::string& source) {
   if (v != 8 && v != 16 && v != 24 && v != 32) {
-    throw EDisplayError("Invalid display bit count " + std::to_string(v) + ": only 8, 16, 24 and 32 are supported");
+    throw EDisplayError("Invalid display bit count " + std::to_string(v) + ": only 8, 16, 24 and 32 are supported" +
+                        (source.empty() ? "" : " (" + source + ")"));
   }
   value_ = v;
   return *this;

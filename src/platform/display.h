@@ -43,7 +43,9 @@ class TDXDrawOptions {
 // Display.BitCount: only 8, 16, 24 and 32 are accepted; anything else raises the display error.
 class TBitCount {
  public:
-  TBitCount& operator=(int v);
+  TBitCount& operator=(int v) { return Set(v); }
+  // The same, with the error saying where the value came from (a setting and its file).
+  TBitCount& Set(int v, const std::string& source = {});
   operator int() const { return value_; }
 
  private:

@@ -2,8 +2,10 @@
 // (stderr and a message box) and carries on, so one failed step does not end the program.
 #pragma once
 
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +38,23 @@ class EDisplayError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Memory ran out while a file was being loaded; the message names the file.
+class EOutOfMemory : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Runs load(), a step that loads the file at path: running out of memory in it raises
+// EOutOfMemory naming that file, so the report says what could not be loaded.
+template <class F>
+decltype(auto) LoadingFile(const std::string& path, F&& load) {
+  try {
+    return std::forward<F>(load)();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory while loading \"" + path + "\"");
+  }
+}
 
 // The list-index error; `source`, when given, says where the index came from.
 [[noreturn]] void RaiseListIndex(long index, long count, const std::string& list, const std::string& source = {});

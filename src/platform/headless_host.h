@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ class TRecordingAudio : public TAudioDevice {
   int music_play_calls = 0;
   bool music_open = false, music_playing = false;
 
-  int AddSample(const dxw::WaveData&) override { return samples_++; }
+  int AddSample(const dxw::WaveData&) override {
+    if (SampleAllocationFault()) throw std::bad_alloc();
+    return samples_++;
+  }
   void RemoveAllSamples() override { samples_ = 0; }
   void PlaySample(int handle, double volume) override { plays.push_back({handle, volume}); }
   bool OpenMusic(const std::string& path) override;

@@ -128,14 +128,16 @@ const TPictureCollectionItem& TPictureCollection::operator[](int index) const {
 }
 
 void TDXImageList::LoadListFile(const std::string& path) {
-  std::vector<dxg::ItemData> data = dxg::Decode(ReadWholeFile(path), path);
-  TPictureCollection fresh;
-  fresh.SetFile(path);
-  for (dxg::ItemData& d : data) {
-    fresh.Add(std::make_unique<TPictureCollectionItem>(d.width, d.height, d.pattern_width, d.pattern_height,
-                                                       d.transparent, d.key_colour, std::move(d.pixels)));
-  }
-  Items = std::move(fresh);
+  LoadingFile(path, [&] {
+    std::vector<dxg::ItemData> data = dxg::Decode(ReadWholeFile(path), path);
+    TPictureCollection fresh;
+    fresh.SetFile(path);
+    for (dxg::ItemData& d : data) {
+      fresh.Add(std::make_unique<TPictureCollectionItem>(d.width, d.height, d.pattern_width, d.pattern_height,
+                                                         d.transparent, d.key_colour, std::move(d.pixels)));
+    }
+    Items = std::move(fresh);
+  });
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/file_read.h"
@@ -39,24 +41,34 @@ class TSdlAudio : public TAudioDevice {
   }
 
   int AddSample(const dxw::WaveData& wave) override {
-    // Build the chunk through SDL's converter so any sample rate plays at the device's.
-    SDL_AudioCVT cvt;
+    // Room for the new entries first, so that nothing made below can be lost on the way there.
+    chunks_.reserve(chunks_.size() + 1);
+    buffers_.reserve(buffers_.size() + 1);
+    // Converted to the device's format by SDL's audio stream, so any sample rate plays at the
+    // device's. The formats are valid (the reader checks them): a failure is memory running out.
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
+    std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(wave.channels), static_cast<int>(wave.sample_rate),
+                           format, static_cast<Uint8>(channels), freq),
+        SDL_FreeAudioStream);
     const int len = static_cast<int>(wave.samples.size() * sizeof(int16_t));
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(wave.channels), static_cast<int>(wave.sample_rate),
-                          format, static_cast<Uint8>(channels), freq) < 0) {
-      chunks_.push_back(nullptr);
-      return static_cast<int>(chunks_.size()) - 1;
+    if (!stream || (len > 0 && SDL_AudioStreamPut(stream.get(), wave.samples.data(), len) != 0) ||
+        SDL_AudioStreamFlush(stream.get()) != 0) {
+      throw std::bad_alloc();
     }
-    cvt.len = len;
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(size_t(len) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1) + 16));
-    if (len > 0) SDL_memcpy(cvt.buf, wave.samples.data(), size_t(len));
-    if (cvt.needed) SDL_ConvertAudio(&cvt);
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : len));
+    const int size = SDL_AudioStreamAvailable(stream.get());
+    std::unique_ptr<Uint8, decltype(&SDL_free)> buffer(
+        SampleAllocationFault() ? nullptr : static_cast<Uint8*>(SDL_malloc(size_t(std::max(size, 1)))), SDL_free);
+    if (!buffer) throw std::bad_alloc();
+    const int got = size > 0 ? SDL_AudioStreamGet(stream.get(), buffer.get(), size) : 0;
+    if (got < 0) throw std::bad_alloc();
+    // The chunk only points at the buffer, which is freed with it in RemoveAllSamples.
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer.get(), static_cast<Uint32>(got));
+    if (!chunk) throw std::bad_alloc();
     chunks_.push_back(chunk);
-    buffers_.push_back(cvt.buf);
+    buffers_.push_back(buffer.release());
     return static_cast<int>(chunks_.size()) - 1;
   }
 

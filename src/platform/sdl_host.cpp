@@ -1,6 +1,7 @@
 #include "platform/sdl_host.h"
 
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <map>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/message_wrap.h"
+#include "platform/quit_signals.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_keymap.h"
 
@@ -18,6 +21,9 @@ namespace {
 class TSdlHost : public THost {
  public:
   TSdlHost() {
+    // Our own handlers, so that a signal also ends the program while an error box is up.
+    CatchQuitSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
       throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     }
@@ -38,9 +44,22 @@ class TSdlHost : public THost {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
                                SDL_WINDOW_HIDDEN);
     if (!window_) throw EDisplayError(std::string("Cannot create the window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw EDisplayError(std::string("Cannot create a renderer: ") + SDL_GetError());
+    std::string accelerated_error = "not tried under an address-space limit";
+    if (!AddressSpaceLimited()) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+      if (!renderer_) accelerated_error = SDL_GetError();
+    }
+    if (!renderer_) {
+      // The software renderer draws into the window's own surface; SDL would otherwise back
+      // that surface with an accelerated renderer again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+      const std::string error = SDL_GetError();
+      DestroyWindow();
+      throw EDisplayError("Cannot create a renderer: accelerated: " + accelerated_error + "; software: " + error);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
@@ -102,10 +121,11 @@ class TSdlHost : public THost {
   }
 
   bool PumpEvents() override {
+    if (QuitSignalled()) close_ = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: close_ = true; break;  // window closed, or SIGTERM / SIGINT
+        case SDL_QUIT: close_ = true; break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_ = true;
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) active_ = true;
@@ -187,7 +207,9 @@ class TSdlHost : public THost {
   TAudioDevice* Audio() override { return audio_.get(); }
 
   void ShowError(const std::string& message) override {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravost", message.c_str(), window_);
+    const TErrorBoxScope box;  // a quit signal now ends the program
+    if (box.QuitPending()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravost", WrapMessage(message).c_str(), window_);
   }
 
  private:
@@ -212,6 +234,14 @@ class TSdlHost : public THost {
     }
     SDL_Quit();
     throw std::runtime_error("no display (" + (errors.empty() ? std::string("no video driver") : errors) + ")");
+  }
+
+  // GL drivers reserve a great deal of address space, and some crash instead of failing when a
+  // limit (ulimit -v) leaves them too little: under such a limit the accelerated renderer is not
+  // tried.
+  static bool AddressSpaceLimited() {
+    struct rlimit limit {};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
   }
 
   struct Stick {

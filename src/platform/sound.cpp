@@ -9,6 +9,13 @@
 
 namespace platform {
 
+namespace {
+bool sample_allocation_fault = false;
+}  // namespace
+
+void SetSampleAllocationFault(bool fail) { sample_allocation_fault = fail; }
+bool SampleAllocationFault() { return sample_allocation_fault; }
+
 void TDXSound::InitializeSound() {
   device_ = CurrentHost().Audio();
   if (device_ && OnInitialize) OnInitialize();
@@ -50,13 +57,16 @@ TWaveCollectionItem& TWaveCollection::operator[](int index) {
 }
 
 void TDXWaveList::LoadListFile(const std::string& path) {
-  std::vector<dxw::WaveData> waves = dxw::Decode(ReadWholeFile(path), path);
-  TWaveCollection fresh;
-  fresh.SetFile(path);
-  for (dxw::WaveData& w : waves) fresh.Add(std::make_unique<TWaveCollectionItem>(sound_, std::move(w)));
-  Items = std::move(fresh);
-  // Registered in list order, so the device's handles follow the item numbers.
-  for (int i = 0; i < Items.Count(); ++i) Items[i].Register();
+  LoadingFile(path, [&] {
+    std::vector<dxw::WaveData> waves = dxw::Decode(ReadWholeFile(path), path);
+    TWaveCollection fresh;
+    fresh.SetFile(path);
+    for (dxw::WaveData& w : waves) fresh.Add(std::make_unique<TWaveCollectionItem>(sound_, std::move(w)));
+    // Registered in list order, so the device's handles follow the item numbers; a list whose
+    // samples the device cannot take is not loaded.
+    for (int i = 0; i < fresh.Count(); ++i) fresh[i].Register();
+    Items = std::move(fresh);
+  });
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "platform/application.h"
+#include "platform/audio_device.h"
 #include "platform/binary_io.h"
 #include "platform/dxg_format.h"
 #include "platform/paths.h"
@@ -93,6 +94,9 @@ TEST_F(Startup, BitCount15StopsBeforeTheDisplayIsInitialised) {
   StartGame();
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_NE(host.errors[0].find("bit count 15"), std::string::npos) << host.errors[0];
+  // It names the setting and the file it came from.
+  const std::string source = "bitcount=15 in [DRAVOST] of \"" + NativePath(app_dir + "Dravost.ini") + "\"";
+  EXPECT_NE(host.errors[0].find(source), std::string::npos) << host.errors[0];
   EXPECT_FALSE(host.display_open);
   EXPECT_FALSE(form().DXTimer.Enabled);
   EXPECT_EQ(intro_timer, 0);
@@ -136,6 +140,22 @@ TEST_F(Startup, AMissingPictureListNamesTheFileAndLeavesTheLaterListsEmpty) {
   EXPECT_EQ(tick_count, 0);
   CloseGame();
   EXPECT_EQ(Form1, nullptr);
+}
+
+// The sound device out of memory for a sample: an error naming the sound list stops the start-up
+// there, as a missing file does.
+TEST_F(Startup, OutOfMemoryForTheSoundListNamesItAndStopsTheStartUp) {
+  PrepareData();
+  SetSampleAllocationFault(true);
+  StartGame();
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], "Out of memory while loading \"" + NativePath(app_dir + "sound\\dxwave.dxw") + "\"");
+  EXPECT_GT(gwater_list->Items.Count(), 0) << "the lists before it stay loaded";
+  EXPECT_EQ(wave_list->Items.Count(), 0);
+  EXPECT_TRUE(Application.CreateFailed());
+  EXPECT_FALSE(host.display_open);
+  EXPECT_FALSE(form().DXTimer.Enabled);
+  CloseGame();
 }
 
 TEST_F(Startup, ADriverBeyondTheListStopsTheStartUp) {

@@ -2,6 +2,8 @@
 // leaves behind, and no module-level variable may escape it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdio>
 #include <map>
 #include <set>
@@ -18,6 +20,8 @@
 #include "play/level_files.h"
 #include "play/ship.h"
 #include "platform/application.h"
+#include "platform/audio_device.h"
+#include "platform/quit_signals.h"
 #include "platform/random.h"
 #include "screens/equipment_demo.h"
 #include "screens/finish.h"
@@ -36,6 +40,8 @@ const std::set<std::string> kNotGameState = {
     "platform::(anonymous namespace)::temp_serial",     // temporary files' numbers, only rising
     "platform::Application",                        // the application, put back by its Reset
     "platform::(anonymous namespace)::g_host",      // set by InitializeApplication
+    "platform::(anonymous namespace)::error_box_up",  // set only while an error box is up
+    "platform::CatchQuitSignals()::caught",           // the signal handlers, set once a process
 };
 // The PNG writer's library keeps its settings and tables under these prefixes.
 constexpr const char* kLibraryPrefix = "stbi";
@@ -128,6 +134,11 @@ TEST_F(StateReset, PutsBackWhatAGameLeftBehind) {
   platform::RandSeed = 1234;
   ship1 = platform::NewSprite<tship>(RootSprite);
   particles->emit(0, 1, 2, 3, 4);
+  // The test hooks of the platform.
+  platform::SetSampleAllocationFault(true);
+  platform::CatchQuitSignals();
+  raise(SIGTERM);  // the program's own handler only notes it
+  ASSERT_TRUE(platform::QuitSignalled());
   // With the setting off by the tear-down, the tear-down leaves the effect device; the reset
   // must free it.
   use3d = false;
@@ -162,6 +173,8 @@ TEST_F(StateReset, PutsBackWhatAGameLeftBehind) {
   EXPECT_EQ(agf_images[0], nullptr);
   EXPECT_EQ(RootSprite, nullptr);
   EXPECT_EQ(ship_list, nullptr);
+  EXPECT_FALSE(platform::SampleAllocationFault());
+  EXPECT_FALSE(platform::QuitSignalled());
 }
 
 TEST_F(StateReset, RefusesWhileTheFormExists) {

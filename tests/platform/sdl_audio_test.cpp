@@ -1,6 +1,7 @@
 // The SDL_mixer output on SDL's dummy audio driver: a short MP3 made here plays once to its end
 // and stays stopped; many overlapping effect plays all get a channel, each at its own volume;
-// and, on a recording mixer, the order of an effect play's channel calls.
+// a sample the device cannot allocate is an error that leaves nothing behind; and, on a recording
+// mixer, the order of an effect play's channel calls.
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
@@ -11,13 +12,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/binary_io.h"
+#include "platform/errors.h"
+#include "platform/host.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_host.h"
+#include "platform/sound.h"
 #include "special_files.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +51,25 @@ std::string ShortMp3() {
   platform::WriteWholeFile(path, out);
   return path;
 }
+
+// Holds the mixer still: while the output device is locked the mixer mixes nothing, so no play
+// ends, however slowly a busy machine runs the test.
+class MixerHeld {
+ public:
+  MixerHeld() {
+    // The mixer's device is the one audio device this process has open.
+    for (SDL_AudioDeviceID id = 1; id <= 64 && !id_; ++id)
+      if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) id_ = id;
+    if (id_) SDL_LockAudioDevice(id_);
+  }
+  ~MixerHeld() {
+    if (id_) SDL_UnlockAudioDevice(id_);
+  }
+  bool Held() const { return id_ != 0; }
+
+ private:
+  SDL_AudioDeviceID id_ = 0;
+};
 
 template <class F>
 bool WaitFor(F&& condition, int ms) {
@@ -115,9 +141,12 @@ TEST_F(SdlAudio, OverlappingPlaysNeverRunOutOfChannels) {
   platform::dxw::WaveData w;
   w.samples.assign(22050, 1000);  // one second
   const int h = audio->AddSample(w);
+  const MixerHeld held;
+  ASSERT_TRUE(held.Held());
   for (int i = 0; i < 300; ++i) audio->PlaySample(h, 0.5);
-  // More plays than the mixer started with are all running or the oldest gave way; none failed.
-  EXPECT_GE(Mix_Playing(-1), 256);
+  // More plays than the mixer started with: every channel up to the limit plays, and past it the
+  // oldest plays gave way; none failed.
+  EXPECT_EQ(Mix_Playing(-1), 256);
 }
 
 namespace {
@@ -180,6 +209,8 @@ TEST_F(SdlAudio, APlayKeepsTheVolumeSetForIt) {
   platform::dxw::WaveData w;
   w.samples.assign(22050, 1000);  // one second
   const int h = audio->AddSample(w);
+  const MixerHeld held;
+  ASSERT_TRUE(held.Held());
   audio->PlaySample(h, 1.0);
   audio->PlaySample(h, 0.25);
   int found = 0;
@@ -189,4 +220,51 @@ TEST_F(SdlAudio, APlayKeepsTheVolumeSetForIt) {
     ++found;
   }
   EXPECT_EQ(found, 2);
+}
+
+// A sample whose buffer the device cannot allocate (memory has run out): an error, and the device
+// holds nothing of it.
+TEST_F(SdlAudio, ASampleThatCannotBeAllocatedRaisesAndLeavesNothingBehind) {
+  platform::dxw::WaveData w;
+  w.samples.assign(2205, 1000);
+  const int first = audio->AddSample(w);
+  platform::SetSampleAllocationFault(true);
+  EXPECT_THROW(audio->AddSample(w), std::bad_alloc);
+  platform::SetSampleAllocationFault(false);
+  EXPECT_EQ(audio->AddSample(w), first + 1);
+}
+
+// The sound list on the SDL host's device, as the start-up loads it: when the device cannot
+// allocate a sample, the error names the file and the list stays empty.
+TEST(SdlSoundList, OutOfMemoryForASampleNamesTheFile) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<platform::THost> host = platform::CreateSdlHost();
+  ASSERT_NE(host->Audio(), nullptr);
+  platform::SetCurrentHost(host.get());
+  std::vector<platform::dxw::WaveData> waves(3);
+  for (auto& w : waves) w.samples.assign(4410, 500);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("dravost-sounds-" + std::to_string(getpid()) + ".dxw")).string();
+  platform::WriteWholeFile(path, platform::dxw::Encode(waves));
+  {
+    platform::TDXSound sound;
+    sound.InitializeSound();
+    platform::TDXWaveList list(&sound);
+    platform::SetSampleAllocationFault(true);
+    try {
+      list.LoadListFile(path);
+      ADD_FAILURE() << "no error";
+    } catch (const platform::EOutOfMemory& e) {
+      EXPECT_EQ(std::string(e.what()), "Out of memory while loading \"" + path + "\"");
+    }
+    platform::SetSampleAllocationFault(false);
+    EXPECT_EQ(list.Items.Count(), 0);
+    list.LoadListFile(path);
+    EXPECT_EQ(list.Items.Count(), 3) << "loads once memory is there";
+    sound.FinalizeSound();
+  }
+  platform::SetCurrentHost(nullptr);
+  host.reset();
+  std::filesystem::remove(path);
 }

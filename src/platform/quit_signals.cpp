@@ -1,0 +1,48 @@
+#include "platform/quit_signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+volatile sig_atomic_t quit_signalled = 0;
+volatile sig_atomic_t error_box_up = 0;
+
+void OnQuitSignal(int) {
+  if (error_box_up) {
+    static const char message[] = "dravost: ended by a signal while an error was shown\n";
+    const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    (void)written;
+    _exit(1);
+  }
+  quit_signalled = 1;
+}
+
+}  // namespace
+
+void CatchQuitSignals() {
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
+  for (int sig : {SIGTERM, SIGINT}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+bool QuitSignalled() { return quit_signalled != 0; }
+void ClearQuitSignal() { quit_signalled = 0; }
+
+TErrorBoxScope::TErrorBoxScope() { error_box_up = 1; }
+TErrorBoxScope::~TErrorBoxScope() { error_box_up = 0; }
+
+}  // namespace platform
