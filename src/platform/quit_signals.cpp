@@ -1,6 +1,8 @@
 #include "platform/quit_signals.h"
 
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <initializer_list>
@@ -11,6 +13,7 @@ namespace {
 
 volatile sig_atomic_t quit_signalled = 0;
 volatile sig_atomic_t error_box_up = 0;
+volatile pid_t box_owner = 0;  // the process whose error box is up
 
 void OnQuitSignal(int) {
   if (error_box_up) {
@@ -22,12 +25,21 @@ void OnQuitSignal(int) {
   quit_signalled = 1;
 }
 
+// A message box may be shown by a child process of its own (SDL's X11 box is): that child must
+// not outlive the program, or its box would stay on the screen with no one to answer it.
+void OnForkChild() {
+  if (!error_box_up) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != box_owner) _exit(1);  // the program ended before the line above
+}
+
 }  // namespace
 
 void CatchQuitSignals() {
   static bool caught = false;
   if (caught) return;
   caught = true;
+  pthread_atfork(nullptr, nullptr, OnForkChild);
   for (int sig : {SIGTERM, SIGINT}) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
@@ -42,7 +54,10 @@ void CatchQuitSignals() {
 bool QuitSignalled() { return quit_signalled != 0; }
 void ClearQuitSignal() { quit_signalled = 0; }
 
-TErrorBoxScope::TErrorBoxScope() { error_box_up = 1; }
+TErrorBoxScope::TErrorBoxScope() {
+  box_owner = getpid();
+  error_box_up = 1;
+}
 TErrorBoxScope::~TErrorBoxScope() { error_box_up = 0; }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ void CatchQuitSignals();
 bool QuitSignalled();
 void ClearQuitSignal();
 
-// Held while an error message box is up: a quit signal in that time ends the process.
+// Held while an error message box is up: a quit signal in that time ends the process, and a
+// process forked meanwhile to show the box ends with it.
 class TErrorBoxScope {
  public:
   TErrorBoxScope();

@@ -41,6 +41,7 @@ const std::set<std::string> kNotGameState = {
     "platform::Application",                        // the application, put back by its Reset
     "platform::(anonymous namespace)::g_host",      // set by InitializeApplication
     "platform::(anonymous namespace)::error_box_up",  // set only while an error box is up
+    "platform::(anonymous namespace)::box_owner",     // the process of the box last shown
     "platform::CatchQuitSignals()::caught",           // the signal handlers, set once a process
 };
 // The PNG writer's library keeps its settings and tables under these prefixes.
