@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "platform/file_read.h"
 
@@ -133,7 +134,10 @@ std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expect
   }
   std::vector<uint8_t> out(expected_size);
   z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) throw EFormatError("zlib could not start for \"" + file_name + "\"");
+  // zlib's own memory running out is no fault of the file.
+  const int init = inflateInit(&zs);
+  if (init == Z_MEM_ERROR) throw std::bad_alloc();
+  if (init != Z_OK) throw EFormatError("zlib could not start for \"" + file_name + "\"");
   zs.next_in = const_cast<Bytef*>(data);
   zs.avail_in = static_cast<uInt>(size);
   zs.next_out = out.data();
@@ -141,6 +145,7 @@ std::vector<uint8_t> ZDecompress(const uint8_t* data, size_t size, size_t expect
   int rc = inflate(&zs, Z_FINISH);
   size_t produced = expected_size - zs.avail_out;
   inflateEnd(&zs);
+  if (rc == Z_MEM_ERROR) throw std::bad_alloc();
   if (rc != Z_STREAM_END || produced != expected_size) {
     throw EFormatError("Corrupt file \"" + file_name + "\": compressed data " +
                        (rc == Z_STREAM_END ? "holds " + std::to_string(produced) + " bytes, expected " +
