@@ -63,9 +63,8 @@ class TSdlAudio : public TAudioDevice {
         SampleAllocationFault() ? nullptr : static_cast<Uint8*>(SDL_malloc(size_t(std::max(size, 1)))), SDL_free);
     if (!buffer) throw std::bad_alloc();
     const int got = size > 0 ? SDL_AudioStreamGet(stream.get(), buffer.get(), size) : 0;
-    if (got < 0) throw std::bad_alloc();
     // The chunk only points at the buffer, which is freed with it in RemoveAllSamples.
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer.get(), static_cast<Uint32>(got));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer.get(), static_cast<Uint32>(std::max(got, 0)));
     if (!chunk) throw std::bad_alloc();
     chunks_.push_back(chunk);
     buffers_.push_back(buffer.release());

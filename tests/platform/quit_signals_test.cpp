@@ -26,7 +26,7 @@ TEST(QuitSignals, WhileAnErrorBoxIsUpASignalEndsTheProgramWithStatus1) {
           CatchQuitSignals();
           const TErrorBoxScope box;
           raise(sig);
-          for (;;) pause();  // the box, waiting for its button
+          _exit(0);  // still here: the signal did not end the program
         },
         ::testing::ExitedWithCode(1), "ended by a signal while an error was shown")
         << strsignal(sig);
