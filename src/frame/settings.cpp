@@ -21,7 +21,7 @@ std::string TForm1::setting_source(const char* section, const char* key, const s
 
 void TForm1::loadini() {
   const std::string path = settings_file();
-  TIniFile ini(path);
+  const TIniFile ini = LoadingFile(path, [&] { return TIniFile(path); });
   if (!ini.IsText()) {
     std::fprintf(stderr, "dravost: %s %s; every setting takes its default\n", path.c_str(), ini.Problem().c_str());
   }

@@ -60,20 +60,22 @@ TScoreRecord encode(const std::array<TScoreEntry, 20>& table) {
 
 void TForm1::Lade_scores() {
   const std::string path = score_file_path();
-  // Opened for reading and writing, as the game's record files always were: a file the game
-  // could not write back fails here already. Only the one record is read.
-  platform::TInputFile file(path, platform::TInputFile::kReadWrite);
-  if (!file.IsOpen()) throw platform::EInOutError("cannot open high-score file " + path + ": " + file.Reason());
-  std::vector<uint8_t> bytes;
-  if (!file.Read(kRecordSize, bytes)) raise_io_error("cannot read", path, errno);
-  if (bytes.size() != kRecordSize) {
-    throw platform::EInOutError("high-score file " + path + " is shorter than " + std::to_string(kRecordSize) +
-                                " bytes");
-  }
-  TScoreRecord record;
-  std::copy(bytes.begin(), bytes.end(), record.begin());
-  decode(record, score_table);
-  rebuild_score_names();
+  platform::LoadingFile(path, [&] {
+    // Opened for reading and writing, as the game's record files always were: a file the game
+    // could not write back fails here already. Only the one record is read.
+    platform::TInputFile file(path, platform::TInputFile::kReadWrite);
+    if (!file.IsOpen()) throw platform::EInOutError("cannot open high-score file " + path + ": " + file.Reason());
+    std::vector<uint8_t> bytes;
+    if (!file.Read(kRecordSize, bytes)) raise_io_error("cannot read", path, errno);
+    if (bytes.size() != kRecordSize) {
+      throw platform::EInOutError("high-score file " + path + " is shorter than " + std::to_string(kRecordSize) +
+                                  " bytes");
+    }
+    TScoreRecord record;
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    decode(record, score_table);
+    rebuild_score_names();
+  });
 }
 
 void TForm1::Speicher_scores() {

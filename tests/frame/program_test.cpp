@@ -177,7 +177,8 @@ TEST_F(Program, UnderAnAddressSpaceLimitItEndsByAStatusNeverASignal) {
   fs::create_hard_link(DRAVOST_UNSANITIZED_PROGRAM, dir / "dravost", ec);
   if (ec) fs::copy_file(DRAVOST_UNSANITIZED_PROGRAM, dir / "dravost");
   constexpr long kMB = 1000 * 1000;
-  for (const long limit : {32 * kMB, 40 * kMB, 48 * kMB, 56 * kMB, 64 * kMB, 96 * kMB, 128 * kMB, 256 * kMB, 512 * kMB, 1000 * kMB}) {
+  for (const long limit :
+       {32 * kMB, 40 * kMB, 48 * kMB, 56 * kMB, 64 * kMB, 96 * kMB, 128 * kMB, 256 * kMB, 512 * kMB, 1000 * kMB}) {
     const std::string what = "under prlimit --as=" + std::to_string(limit);
     const fs::path err = dir / ("stderr-" + std::to_string(limit));
     ProgramRun run(dir / "dravost", {"DISPLAY", "WAYLAND_DISPLAY"},
