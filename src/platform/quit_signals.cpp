@@ -15,7 +15,13 @@ volatile sig_atomic_t quit_signalled = 0;
 volatile sig_atomic_t error_box_up = 0;
 volatile pid_t box_owner = 0;  // the process whose error box is up
 
-void OnQuitSignal(int) {
+void OnQuitSignal(int sig) {
+  if (quit_signalled) {
+    // Asked a second time before the program could close: it ends at once, by the signal.
+    signal(sig, SIG_DFL);
+    raise(sig);
+    return;
+  }
   if (error_box_up) {
     static const char message[] = "dravost: ended by a signal while an error was shown\n";
     const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);

@@ -1,7 +1,7 @@
 // SIGTERM and SIGINT ask the program to close, as closing its window does: the message loop
 // notices at its next pass and the program ends through its tear-down. While an error message box
 // is up the loop does not run (the box waits for its button), so a signal then ends the program
-// at once, with status 1.
+// at once, with status 1. A second signal before the program has closed ends it by that signal.
 #pragma once
 
 namespace platform {

@@ -81,6 +81,19 @@ TEST(QuitSignals, ABoxShownByAChildProcessEndsWithTheProgram) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
+TEST(QuitSignals, ASecondSignalBeforeTheProgramClosedEndsItByThatSignal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        CatchQuitSignals();
+        raise(SIGINT);
+        if (!QuitSignalled()) _exit(2);
+        raise(SIGINT);
+        _exit(0);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+}
+
 TEST(QuitSignals, OutsideABoxASignalAsksTheSdlHostToClose) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
