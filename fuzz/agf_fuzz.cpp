@@ -3,12 +3,13 @@
 #include <cstdlib>
 
 #include "fuzz_display.h"
+#include "fuzz_entry.h"
 #include "fuzz_files.h"
 #include "platform/power_graph.h"
 
 using namespace platform;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   static const std::string path = (fuzz::ScratchDir() / "texture.agf").string();
   static TPowerGraph graph(&fuzz::Display());
   fuzz::WriteBytes(path, data, size);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/globals.h"
+#include "fuzz_entry.h"
 #include "fuzz_game.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr size_t kMaxKeys = 24;  // a code is six keys; the rest are for mistake
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   fuzz::Game& game = fuzz::Game::Get("[DRAVOST]\nUse3d=1\nFullscreen=0\n");
   game.BeginInput();
   difficulty = 0;

@@ -3,10 +3,11 @@
 // scaled copy of a cell and the pixel test of two sprites.
 #include <cstdlib>
 
+#include "data_errors.h"
 #include "fuzz_display.h"
+#include "fuzz_entry.h"
 #include "fuzz_files.h"
 #include "platform/display.h"
-#include "platform/errors.h"
 #include "platform/picture_list.h"
 #include "platform/sprite_engine.h"
 
@@ -47,17 +48,13 @@ void DrawItem(TDXDraw& draw, TSpriteEngine& engine, const TPictureCollectionItem
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   static const std::string path = (fuzz::ScratchDir() / "list.dxg").string();
   static TDXDraw& draw = fuzz::Display();
   static TSpriteEngine engine(&draw);
   fuzz::WriteBytes(path, data, size);
   TDXImageList list("fuzz");
-  try {
-    list.LoadListFile(path);
-  } catch (const EFormatError&) {
-    return 0;
-  }
+  if (!fuzz::Step([&] { list.LoadListFile(path); })) return 0;
   // Drawing every item of a large list would only repeat itself.
   for (int i = 0; i < list.Items.Count() && i < 32; ++i) DrawItem(draw, engine, list.Items[i]);
   return 0;

@@ -2,15 +2,16 @@
 // takes every sample, then each item played once.
 #include <cstdlib>
 
+#include "data_errors.h"
+#include "fuzz_entry.h"
 #include "fuzz_files.h"
-#include "platform/errors.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
 #include "platform/sound.h"
 
 using namespace platform;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   static const std::string path = (fuzz::ScratchDir() / "list.dxw").string();
   static THeadlessHost host;
   static TDXSound* sound = [] {
@@ -22,11 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.audio.plays.clear();
   fuzz::WriteBytes(path, data, size);
   TDXWaveList list(sound);
-  try {
-    list.LoadListFile(path);
-  } catch (const EFormatError&) {
-    return 0;
-  }
+  if (!fuzz::Step([&] { list.LoadListFile(path); })) return 0;
   for (int i = 0; i < list.Items.Count(); ++i) {
     TWaveCollectionItem& item = list.Items[i];
     const dxw::WaveData& w = item.Wave();

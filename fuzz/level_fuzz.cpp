@@ -17,6 +17,7 @@
 #include <string>
 
 #include "frame/globals.h"
+#include "fuzz_entry.h"
 #include "fuzz_game.h"
 #include "play/level_files.h"
 
@@ -45,7 +46,7 @@ void Equip(TPlayerRec& p, uint8_t a, uint8_t b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   // Effects on at start-up, so the textures are loaded and an input may turn them on.
   fuzz::Game& game = fuzz::Game::Get("[DRAVOST]\nUse3d=1\nFullscreen=0\n");
   TForm1& f = game.form();

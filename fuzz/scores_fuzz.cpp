@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "frame/globals.h"
+#include "fuzz_entry.h"
 #include "fuzz_game.h"
 #include "screens/score_table.h"
 
@@ -28,7 +29,7 @@ bool SameTable(const std::array<TScoreEntry, 20>& a, const std::array<TScoreEntr
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   fuzz::Game& game = fuzz::Game::Get("[DRAVOST]\nUse3d=1\nFullscreen=0\n");
   TForm1& f = game.form();
   uint8_t h[kHeader] = {};

@@ -2,13 +2,16 @@
 // set_control), its display settings applied as the start-up applies them, then the keys it
 // names held down and polled, and the devices bound again as after a change on the options
 // screen. No screen is drawn: the file's values reach the game through these steps alone.
+#include <cstdio>
 #include <cstdlib>
 
 #include "frame/display_options.h"
 #include "frame/globals.h"
+#include "fuzz_entry.h"
 #include "fuzz_game.h"
+#include "platform/errors.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::OneInput(const uint8_t* data, size_t size) {
   // Started with effects, so the effect device exists whatever Use3d an input gives.
   fuzz::Game& game = fuzz::Game::Get("[DRAVOST]\nUse3d=1\nFullscreen=0\n");
   TForm1& f = game.form();
@@ -17,11 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.WriteFile("Dravost.ini", data, size);
   if (!fuzz::Step([&] { f.loadini(); })) return 0;  // a driver the system does not have
   if (detail > detail_high || fx_volume > 10) std::abort();
-  fuzz::Step([&] {
-    platform::TDXDrawOptions options = MapDisplayOptions(f.DXDraw.Options);
+  // The display component takes the bit counts a display has and refuses every other with its
+  // error: the settings file's error, reported at start-up.
+  const bool display_bits = opt_bitcount == 8 || opt_bitcount == 16 || opt_bitcount == 24 || opt_bitcount == 32;
+  (void)MapDisplayOptions(f.DXDraw.Options);
+  bool refused = false;
+  try {
     f.DXDraw.Display.BitCount = opt_bitcount;
-    (void)options;
-  });
+  } catch (const platform::EDisplayError&) {
+    refused = true;
+  }
+  if (refused == display_bits) {
+    std::fprintf(stderr, "fuzz: finding: bit count %d %s\n", int(opt_bitcount), refused ? "refused" : "taken");
+    std::abort();
+  }
   f.DXDraw.Display.BitCount = 16;
 
   // Every key the file names held down and polled by the three input components, then bound

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data_errors.h"
 #include "frame/form.h"
 #include "platform/headless_host.h"
 
@@ -28,8 +29,8 @@ class Game {
   // What every input starts from: generator seed 0, no key held, no input state latched, no
   // sprite and no particle left from the input before, the clock moved on.
   void BeginInput();
-  // n ticks of the frame timer. An exception ends its tick, as the application's report would,
-  // but is not printed: corrupt inputs raise them by the thousand.
+  // n ticks of the frame timer. A data error ends its tick, as the application's report would,
+  // but is not printed: corrupt inputs raise them by the thousand. Any other error is a finding.
   void Ticks(int n);
   // Holds or releases a key by its virtual-key code.
   void Key(uint8_t vk, bool down) { host.Key(vk, down); }
@@ -38,16 +39,5 @@ class Game {
   Game() = default;
   void Start(const std::string& ini);
 };
-
-// Runs f and swallows the game's own exceptions, as the application does for a failed step.
-template <class F>
-bool Step(F&& f) {
-  try {
-    f();
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 
 #include "frame/form.h"
 #include "frame/globals.h"
+#include "platform/errors.h"
 #include "platform/random.h"
 
 namespace {
@@ -33,8 +34,9 @@ void TakePicture(tmonster& m, uint8_t k) {
 
 tmonster::tmonster(platform::TSprite* Parent) : TImageSprite(Parent) {
   const uint8_t k = static_cast<uint8_t>(spawn_kind);
-  // A kind past the table raises here instead of reading beyond it.
-  const TMonsterData& row = monster_table.at(k);
+  // A kind past the table raises the list error here instead of reading beyond it.
+  if (k >= monster_table.size()) platform::RaiseListIndex(k, long(monster_table.size()), "monster table");
+  const TMonsterData& row = monster_table[k];
   TakePicture(*this, k);
   kind = k;
   if (row.spawn_sound < 255) Form1->play_wav(row.spawn_sound, 0);

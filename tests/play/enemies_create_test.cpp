@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies_fixture.h"
+#include "platform/errors.h"
 
 namespace enemies_test {
 namespace {
@@ -74,6 +75,21 @@ TEST_F(MonsterCreate, KindAndWaveTakeTheLowByte) {
   EXPECT_EQ(m->kind, 7);
   EXPECT_EQ(m->wave, 254);
   EXPECT_EQ(Spawn(3, 300, 200, -1)->wave, 255);
+}
+
+// Kinds 91 to 255 name no row: the list error names the table and no enemy is made.
+TEST_F(MonsterCreate, KindPastTheTableRaisesTheListErrorNamingTheTable) {
+  const int before = RootSprite->ChildCount();
+  for (int k : {91, 200, 255}) {
+    try {
+      Spawn(k);
+      ADD_FAILURE() << "kind " << k << " made an enemy";
+    } catch (const platform::EListError& e) {
+      EXPECT_NE(std::string(e.what()).find("(" + std::to_string(k) + ") in monster table of 91 items"), std::string::npos)
+          << e.what();
+    }
+  }
+  EXPECT_EQ(RootSprite->ChildCount(), before);
 }
 
 TEST_F(MonsterCreate, FreshEnemyStateAndLayer) {
