@@ -4,12 +4,12 @@
 // screen. No screen is drawn: the file's values reach the game through these steps alone.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "frame/display_options.h"
 #include "frame/globals.h"
 #include "fuzz_entry.h"
 #include "fuzz_game.h"
-#include "platform/errors.h"
 
 int fuzz::OneInput(const uint8_t* data, size_t size) {
   // Started with effects, so the effect device exists whatever Use3d an input gives.
@@ -21,17 +21,15 @@ int fuzz::OneInput(const uint8_t* data, size_t size) {
   if (!fuzz::Step([&] { f.loadini(); })) return 0;  // a driver the system does not have
   if (detail > detail_high || fx_volume > 10) std::abort();
   // The display component takes the bit counts a display has and refuses every other with its
-  // error: the settings file's error, reported at start-up.
+  // error naming the setting and the file, as at start-up.
   const bool display_bits = opt_bitcount == 8 || opt_bitcount == 16 || opt_bitcount == 24 || opt_bitcount == 32;
   (void)MapDisplayOptions(f.DXDraw.Options);
-  bool refused = false;
-  try {
-    f.DXDraw.Display.BitCount = opt_bitcount;
-  } catch (const platform::EDisplayError&) {
-    refused = true;
-  }
-  if (refused == display_bits) {
-    std::fprintf(stderr, "fuzz: finding: bit count %d %s\n", int(opt_bitcount), refused ? "refused" : "taken");
+  const bool taken = fuzz::Step([&] {
+    f.DXDraw.Display.BitCount.Set(opt_bitcount,
+                                  TForm1::setting_source("DRAVOST", "bitcount", std::to_string(opt_bitcount)));
+  });
+  if (taken != display_bits) {
+    std::fprintf(stderr, "fuzz: finding: bit count %d %s\n", int(opt_bitcount), taken ? "taken" : "refused");
     std::abort();
   }
   f.DXDraw.Display.BitCount = 16;

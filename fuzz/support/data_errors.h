@@ -12,7 +12,8 @@ namespace fuzz {
 // An error the game raises for bad data: a file missing, unreadable, short or corrupt, or a
 // setting the file holds refused (the file-open, format, input/output and display kinds), whose
 // message names the file; or an index past a list (the list-index kind) whose message names the
-// list's file, the file and setting it came from, or the monster table.
+// list's file, the file and setting it came from, or the monster table. Running out of memory,
+// even while a named file loads, is no data error: an input that exhausts memory is a finding.
 bool IsDataError(const std::exception& e);
 
 // Prints "fuzz: finding: <type>: <message>" for the exception being handled and aborts, so

@@ -39,7 +39,8 @@ TEST(DataErrors, OnlyTheGamesReportsOfBadDataNamingTheirSourcePass) {
       {"level", Raise<EInOutError>("level file /g/level/back0.lev is shorter than 2500 bytes"), true},
       {"scores", Raise<EInOutError>("cannot open high-score file /g/Dravost.HSC: No such file or directory"), true},
       {"save", Raise<EInOutError>("The high-score table was not saved: cannot replace \"/g/Dravost.HSC\": EIO"), true},
-      {"setting", Raise<EDisplayError>("Invalid bitcount=7 in [DRAVOST] of \"/g/Dravost.ini\""), true},
+      {"setting", Raise<EDisplayError>("Invalid display bit count 7: only 8, 16, 24 and 32 are supported "
+                                       "(setting bitcount=7 in [DRAVOST] of \"/g/Dravost.ini\")"), true},
       // An index past a list, naming the list's file, the setting it came from, or the table.
       {"picture", Raise<EListError>("List index out of bounds (40) in picture list \"/g/grafik/m.dxg\" of 40 items"), true},
       {"sound", Raise<EListError>("List index out of bounds (39) in sound list \"/g/sound/dxwave.dxw\" of 39 items"), true},
@@ -58,6 +59,8 @@ TEST(DataErrors, OnlyTheGamesReportsOfBadDataNamingTheirSourcePass) {
       {"array", [] { (void)std::array<int, 91>{}.at(91); }, false},
       {"vector", Raise<std::out_of_range>("vector::_M_range_check: __n (which is 5) >= this->size() (which is 5)"), false},
       {"out of memory", [] { throw std::bad_alloc(); }, false},
+      // Memory run out while a file loads: a fuzz input that exhausts memory is itself a finding.
+      {"out of memory loading", Raise<EOutOfMemory>("Out of memory while loading \"/g/grafik/a.dxg\""), false},
       {"logic", Raise<std::logic_error>("ResetGameState: the main form still exists"), false},
       {"runtime naming a file", Raise<std::runtime_error>("cannot write \"/g/level/back0.lev\""), false},
       {"filesystem", [] { throw std::filesystem::filesystem_error("remove", "/g/x", std::make_error_code(std::errc::io_error)); }, false},
