@@ -10,7 +10,7 @@
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "platform/ini_file.h"
-#include "special_files.h"
+#include "nonregular_files.h"
 
 using namespace platform;
 
@@ -106,7 +106,7 @@ TEST_F(Settings, PauseAndQuitKeys) {
 // A settings file that is no regular file is never read (a FIFO would keep the window black, a
 // link to /dev/zero would read until memory runs out): every default, and one line on stderr.
 // Of a file past the cap, the first mebibyte counts.
-TEST_F(Settings, SpecialAndHugeSettingsFilesGiveOneLineOnStderr) {
+TEST_F(Settings, NonRegularAndHugeSettingsFilesGiveOneLineOnStderr) {
   Start("[DRAVOST]\nDetail=1\nMusic=0\n");
   const std::filesystem::path ini = dir / "Dravost.ini";
   struct Case {
@@ -116,8 +116,8 @@ TEST_F(Settings, SpecialAndHugeSettingsFilesGiveOneLineOnStderr) {
     std::string says;
   };
   std::vector<Case> cases;
-  for (const test::TSpecial kind : test::kSpecials) {
-    cases.push_back({test::SpecialName(kind), [&ini, kind] { test::MakeSpecial(ini, kind); }, 2,
+  for (const test::TNonRegular kind : test::kNonRegulars) {
+    cases.push_back({test::NonRegularName(kind), [&ini, kind] { test::MakeNonRegular(ini, kind); }, 2,
                      " is not a regular file; every setting takes its default"});
   }
   cases.push_back({"a file past the cap",

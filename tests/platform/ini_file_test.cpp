@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/ini_file.h"
-#include "special_files.h"
+#include "nonregular_files.h"
 
 using platform::TIniFile;
 namespace fs = std::filesystem;
@@ -146,18 +146,18 @@ TEST(IniFile, MissingFileAndJunkGiveDefaults) {
 
 // What is no regular file is never read: a FIFO or a device would make the start-up wait, or
 // read without end. Each reads as a file that is not text, with every default.
-TEST(IniFile, SpecialFilesGiveTheDefaultsUnread) {
-  const fs::path dir = fs::temp_directory_path() / ("dravost-ini-special-" + std::to_string(::getpid()));
+TEST(IniFile, NonRegularFilesGiveTheDefaultsUnread) {
+  const fs::path dir = fs::temp_directory_path() / ("dravost-ini-nonregular-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  for (const test::TSpecial kind : test::kSpecials) {
+  for (const test::TNonRegular kind : test::kNonRegulars) {
     const fs::path path = dir / "Dravost.ini";
-    test::MakeSpecial(path, kind);
+    test::MakeNonRegular(path, kind);
     {
       test::TFifoWriter writer(path);
       const TIniFile ini(path.string());
-      EXPECT_FALSE(ini.IsText()) << test::SpecialName(kind);
-      EXPECT_EQ(ini.Problem(), "is not a regular file") << test::SpecialName(kind);
-      EXPECT_EQ(ini.ReadString("DRAVOST", "Music", "1"), "1") << test::SpecialName(kind);
+      EXPECT_FALSE(ini.IsText()) << test::NonRegularName(kind);
+      EXPECT_EQ(ini.Problem(), "is not a regular file") << test::NonRegularName(kind);
+      EXPECT_EQ(ini.ReadString("DRAVOST", "Music", "1"), "1") << test::NonRegularName(kind);
     }
     fs::remove(path);
     fs::remove(test::DeviceOf(path));

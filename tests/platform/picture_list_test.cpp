@@ -13,7 +13,7 @@
 #include "platform/picture_list.h"
 #include "platform/power_graph.h"
 #include "platform/sound.h"
-#include "special_files.h"
+#include "nonregular_files.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -334,7 +334,7 @@ TEST_F(ListFiles, ClaimedSizesNeedTheDataToHoldThem) {
 // What is no regular file is refused unread, as a missing file is: a FIFO or a device would make
 // the start-up wait, or read without end. A file larger than any data file can be is refused
 // unread too.
-TEST_F(ListFiles, SpecialAndOversizedFilesAreRefusedUnread) {
+TEST_F(ListFiles, NonRegularAndOversizedFilesAreRefusedUnread) {
   dxw::WaveData w;
   w.sample_rate = 22050;
   w.samples = {1, 2, 3};
@@ -346,8 +346,8 @@ TEST_F(ListFiles, SpecialAndOversizedFilesAreRefusedUnread) {
     int texture;  // what LoadAgf returns
   };
   std::vector<Case> cases;
-  for (const test::TSpecial kind : test::kSpecials) {
-    cases.push_back({test::SpecialName(kind), [kind](const fs::path& p) { test::MakeSpecial(p, kind); },
+  for (const test::TNonRegular kind : test::kNonRegulars) {
+    cases.push_back({test::NonRegularName(kind), [kind](const fs::path& p) { test::MakeNonRegular(p, kind); },
                      "\". Not a regular file", -1});
   }
   // Sparse: no disk is used for it.

@@ -25,7 +25,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_host.h"
 #include "platform/sound.h"
-#include "special_files.h"
+#include "nonregular_files.h"
 
 namespace fs = std::filesystem;
 
@@ -120,14 +120,14 @@ TEST_F(SdlAudio, MusicThatIsNoRegularFileIsSkipped) {
   const std::vector<uint8_t> track = platform::ReadWholeFile(mp3);
   const fs::path dir = fs::temp_directory_path() / ("dravost-music-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  for (const test::TSpecial kind : test::kSpecials) {
+  for (const test::TNonRegular kind : test::kNonRegulars) {
     const fs::path path = dir / "01_Dravost.mp3";
-    test::MakeSpecial(path, kind);
+    test::MakeNonRegular(path, kind);
     {
       test::TFifoWriter writer(path, track);
-      EXPECT_FALSE(audio->OpenMusic(path.string())) << test::SpecialName(kind);
+      EXPECT_FALSE(audio->OpenMusic(path.string())) << test::NonRegularName(kind);
     }
-    EXPECT_FALSE(audio->MusicPlaying()) << test::SpecialName(kind);
+    EXPECT_FALSE(audio->MusicPlaying()) << test::NonRegularName(kind);
     fs::remove(path);
     fs::remove(test::DeviceOf(path));
   }

@@ -7,7 +7,7 @@
 #include "mission_fixture.h"
 #include "platform/application.h"
 #include "platform/errors.h"
-#include "special_files.h"
+#include "nonregular_files.h"
 
 using namespace mission_test;
 
@@ -146,17 +146,17 @@ TEST_F(LevelFiles, MissingAndShortFilesRaiseNamingTheFile) {
 
 // What is no regular file is refused unread, naming the file: a FIFO would freeze the mission
 // start, a device would be read as if it were a map.
-TEST_F(LevelFiles, SpecialFilesRaiseNamingTheFile) {
+TEST_F(LevelFiles, NonRegularFilesRaiseNamingTheFile) {
   in_space = 0;
   earth_area = 2;
   WriteLevelFile("back0.lev", Filled(kTileMapSize, 7));
   WriteLevelFile("front2.lev", Filled(kTileMapSize, 8));
-  for (const test::TSpecial kind : test::kSpecials) {
+  for (const test::TNonRegular kind : test::kNonRegulars) {
     for (const std::string name : {"earth_monster2.lev", "back0.lev", "front2.lev"}) {
       const std::filesystem::path path = dir / "level" / name;
       const std::filesystem::path saved = path.string() + ".saved";
       std::filesystem::rename(path, saved);
-      test::MakeSpecial(path, kind);
+      test::MakeNonRegular(path, kind);
       spawn_table[0].kind = 33;
       back_map.at(0, 0) = 55;
       front_map.at(0, 0) = 99;
@@ -164,11 +164,11 @@ TEST_F(LevelFiles, SpecialFilesRaiseNamingTheFile) {
         test::TFifoWriter writer(path);
         const std::string error = ErrorOf([&] { name[0] == 'e' ? form().load_monster() : form().load_back(); });
         EXPECT_NE(error.find("level/" + name + ": Not a regular file"), std::string::npos)
-            << test::SpecialName(kind) << ": " << error;
+            << test::NonRegularName(kind) << ": " << error;
       }
-      EXPECT_EQ(spawn_table[0].kind, 33) << test::SpecialName(kind);
-      EXPECT_EQ(back_map.at(0, 0), name == "front2.lev" ? 7 : 55) << test::SpecialName(kind);
-      EXPECT_EQ(front_map.at(0, 0), 99) << test::SpecialName(kind);
+      EXPECT_EQ(spawn_table[0].kind, 33) << test::NonRegularName(kind);
+      EXPECT_EQ(back_map.at(0, 0), name == "front2.lev" ? 7 : 55) << test::NonRegularName(kind);
+      EXPECT_EQ(front_map.at(0, 0), 99) << test::NonRegularName(kind);
       std::filesystem::remove(path);
       std::filesystem::remove(test::DeviceOf(path));
       std::filesystem::rename(saved, path);

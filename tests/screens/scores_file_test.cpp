@@ -13,7 +13,7 @@
 #include "platform/errors.h"
 #include "platform/file_save.h"
 #include "score_screens_fixture.h"
-#include "special_files.h"
+#include "nonregular_files.h"
 
 using namespace scores_test;
 namespace fs = std::filesystem;
@@ -207,17 +207,17 @@ TEST_F(ScoreFile, ASymbolicLinkIsWrittenThroughAndStays) {
 // the error names it and it stays as it was.
 TEST_F(ScoreFile, WhatIsNoRegularFileIsNeverReplaced) {
   fs::create_directory(dir / "keep");
-  for (const test::TSpecial kind : test::kSpecials) {
+  for (const test::TNonRegular kind : test::kNonRegulars) {
     for (const bool linked : {false, true}) {
-      const fs::path special = linked ? dir / "keep" / "scores" : HscPath();
+      const fs::path odd = linked ? dir / "keep" / "scores" : HscPath();
       fs::remove(HscPath());
-      test::MakeSpecial(special, kind);
+      test::MakeNonRegular(odd, kind);
       if (linked) fs::create_symlink("keep/scores", HscPath());
-      const std::string label = std::string(test::SpecialName(kind)) + (linked ? " through a link" : "");
+      const std::string label = std::string(test::NonRegularName(kind)) + (linked ? " through a link" : "");
       score_table[0].score = 777;
-      const fs::path named = fs::canonical(special);  // the device: the node its link names
+      const fs::path named = fs::canonical(odd);  // the device: the node its link names
       {
-        test::TFifoWriter writer(special);
+        test::TFifoWriter writer(odd);
         try {
           form().Speicher_scores();
           ADD_FAILURE() << label << " was written";
@@ -226,13 +226,13 @@ TEST_F(ScoreFile, WhatIsNoRegularFileIsNeverReplaced) {
               << label << ": " << e.what();
         }
       }
-      EXPECT_TRUE(test::StillSpecial(special, kind)) << label;
-      EXPECT_EQ(linked || kind == test::TSpecial::kDevice, fs::is_symlink(HscPath())) << label;
+      EXPECT_TRUE(test::StillNonRegular(odd, kind)) << label;
+      EXPECT_EQ(linked || kind == test::TNonRegular::kDevice, fs::is_symlink(HscPath())) << label;
       EXPECT_EQ(Leftovers(dir), std::vector<std::string>{}) << label;
       EXPECT_EQ(Leftovers(dir / "keep"), std::vector<std::string>{}) << label;
       fs::remove(HscPath());
-      fs::remove(special);
-      fs::remove(test::DeviceOf(special));
+      fs::remove(odd);
+      fs::remove(test::DeviceOf(odd));
     }
   }
 }
@@ -338,8 +338,8 @@ TEST_P(BadScoreFile, StopsTheStartUpNamingTheFile) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     says = " is shorter than 560 bytes";
   } else {
-    for (const test::TSpecial special : test::kSpecials)
-      if (kind == test::SpecialName(special)) test::MakeSpecial(path, special);
+    for (const test::TNonRegular odd : test::kNonRegulars)
+      if (kind == test::NonRegularName(odd)) test::MakeNonRegular(path, odd);
     says = ": Not a regular file";
   }
   detail = 0;
@@ -363,10 +363,10 @@ TEST_P(BadScoreFile, StopsTheStartUpNamingTheFile) {
   CloseGame();
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingShortOrSpecial, BadScoreFile,
-                         ::testing::Values("missing", "empty", "short", test::SpecialName(test::TSpecial::kFifo),
-                                           test::SpecialName(test::TSpecial::kFolder),
-                                           test::SpecialName(test::TSpecial::kDevice)),
+INSTANTIATE_TEST_SUITE_P(MissingShortOrNonRegular, BadScoreFile,
+                         ::testing::Values("missing", "empty", "short", test::NonRegularName(test::TNonRegular::kFifo),
+                                           test::NonRegularName(test::TNonRegular::kFolder),
+                                           test::NonRegularName(test::TNonRegular::kDevice)),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name;
                            for (char c : info.param)

@@ -17,11 +17,11 @@
 
 namespace test {
 
-enum class TSpecial { kFifo, kFolder, kDevice };
-constexpr TSpecial kSpecials[] = {TSpecial::kFifo, TSpecial::kFolder, TSpecial::kDevice};
+enum class TNonRegular { kFifo, kFolder, kDevice };
+constexpr TNonRegular kNonRegulars[] = {TNonRegular::kFifo, TNonRegular::kFolder, TNonRegular::kDevice};
 
-inline const char* SpecialName(TSpecial kind) {
-  return kind == TSpecial::kFifo ? "a FIFO" : kind == TSpecial::kFolder ? "a folder" : "a link to a device";
+inline const char* NonRegularName(TNonRegular kind) {
+  return kind == TNonRegular::kFifo ? "a FIFO" : kind == TNonRegular::kFolder ? "a folder" : "a link to a device";
 }
 
 // The device a kDevice link names: a node of the kernel's zero device beside the link (mknod
@@ -31,17 +31,17 @@ inline std::filesystem::path DeviceOf(const std::filesystem::path& link) {
   return link.string() + "-zero";
 }
 
-// Makes `path` a special file of that kind.
-inline void MakeSpecial(const std::filesystem::path& path, TSpecial kind) {
+// Makes `path` a file of that kind, no regular file.
+inline void MakeNonRegular(const std::filesystem::path& path, TNonRegular kind) {
   namespace fs = std::filesystem;
   switch (kind) {
-    case TSpecial::kFifo:
+    case TNonRegular::kFifo:
       ::mkfifo(path.c_str(), 0666);
       break;
-    case TSpecial::kFolder:
+    case TNonRegular::kFolder:
       fs::create_directory(path);
       break;
-    case TSpecial::kDevice: {
+    case TNonRegular::kDevice: {
       const fs::path node = DeviceOf(path);
       const bool made = ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
       fs::create_symlink(made ? node : fs::path("/dev/zero"), path);
@@ -50,16 +50,16 @@ inline void MakeSpecial(const std::filesystem::path& path, TSpecial kind) {
   }
 }
 
-// Whether `path` is still the special file MakeSpecial made: nothing replaced it.
-inline bool StillSpecial(const std::filesystem::path& path, TSpecial kind) {
+// Whether `path` is still what MakeNonRegular made: nothing replaced it.
+inline bool StillNonRegular(const std::filesystem::path& path, TNonRegular kind) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   switch (kind) {
-    case TSpecial::kFifo:
+    case TNonRegular::kFifo:
       return S_ISFIFO(st.st_mode);
-    case TSpecial::kFolder:
+    case TNonRegular::kFolder:
       return S_ISDIR(st.st_mode);
-    case TSpecial::kDevice:
+    case TNonRegular::kDevice:
       return S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 5);
   }
   return false;
