@@ -8,47 +8,65 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/errors.h"
+
 namespace platform {
 
-TInputFile::TInputFile(const std::string& path, TAccess access) {
+int OpenRegularFile(const std::string& path, int flags, mode_t mode, int& error, struct stat* st) {
   // O_NONBLOCK: opening a FIFO that has no writer, or some devices, would wait otherwise.
-  const int flags = (access == kReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd;
-  do fd = ::open(path.c_str(), flags);
+  do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     // A directory opened for writing, and a socket, fail before fstat could tell.
-    error_ = errno == EISDIR || errno == ENXIO ? kNotRegular : errno;
-    return;
+    error = errno == EISDIR || errno == ENXIO ? TInputFile::kNotRegular : errno;
+    return -1;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    error_ = errno;
+  struct stat own {};
+  if (!st) st = &own;
+  if (::fstat(fd, st) != 0) {
+    error = errno;
     ::close(fd);
-    return;
+    return -1;
   }
-  if (!S_ISREG(st.st_mode)) {
-    error_ = kNotRegular;
+  if (!S_ISREG(st->st_mode)) {
+    error = TInputFile::kNotRegular;
     ::close(fd);
-    return;
+    return -1;
   }
-  // A regular file never blocks, but its readers expect ordinary blocking reads.
+  // A regular file never blocks, but its readers and writers expect ordinary blocking I/O.
   const int status = ::fcntl(fd, F_GETFL);
   if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    error_ = errno;
+    error = errno;
     ::close(fd);
-    return;
+    return -1;
   }
-  fd_ = fd;
-  size_ = static_cast<uint64_t>(st.st_size);
+  error = 0;
+  return fd;
+}
+
+TInputFile::TInputFile(const std::string& path, TAccess access) {
+  struct stat st {};
+  fd_ = OpenRegularFile(path, access == kReadWrite ? O_RDWR : O_RDONLY, 0, error_, &st);
+  if (fd_ >= 0) size_ = static_cast<uint64_t>(st.st_size);
 }
 
 TInputFile::~TInputFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string TInputFile::Reason() const {
-  return error_ == kNotRegular ? "Not a regular file" : std::strerror(error_);
+std::string TInputFile::ReasonOf(int error) { return error == kNotRegular ? "Not a regular file" : std::strerror(error); }
+
+std::vector<uint8_t> TInputFile::ReadRecord(const std::string& path, size_t size, const std::string& kind,
+                                            TAccess access) {
+  TInputFile file(path, access);
+  if (!file.IsOpen()) throw EInOutError("cannot open " + kind + " " + path + ": " + file.Reason());
+  std::vector<uint8_t> bytes;
+  if (!file.Read(size, bytes)) throw EInOutError("cannot read " + kind + " " + path + ": " + std::strerror(errno));
+  if (bytes.size() != size) {
+    throw EInOutError(kind + " " + path + " is shorter than " + std::to_string(size) + " bytes");
+  }
+  return bytes;
 }
 
 bool TInputFile::Read(size_t max, std::vector<uint8_t>& bytes, bool* more) {

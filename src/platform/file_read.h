@@ -3,12 +3,20 @@
 // device, or read without end.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The one way the file layer opens a file: with flags (O_RDONLY, O_RDWR, O_CREAT ...) and without
+// blocking, kept open only when it is a regular file, then switched to ordinary blocking I/O. A
+// symbolic link is followed. Returns the descriptor, with the file's status in *st when given;
+// -1 on failure, with error the system's errno or TInputFile::kNotRegular.
+int OpenRegularFile(const std::string& path, int flags, mode_t mode, int& error, struct stat* st = nullptr);
 
 class TInputFile {
  public:
@@ -28,12 +36,18 @@ class TInputFile {
   // Why the open failed: the system's errno (ENOENT for a missing file) or kNotRegular.
   int Error() const { return error_; }
   // The reason in words, as strerror gives it ("Not a regular file" for kNotRegular).
-  std::string Reason() const;
+  std::string Reason() const { return ReasonOf(error_); }
+  static std::string ReasonOf(int error);
   // The file's size when it was opened.
   uint64_t Size() const { return size_; }
   // Reads from the start of the file, at most max bytes; more is set when the file holds more.
   // A read error returns false with errno set.
   bool Read(size_t max, std::vector<uint8_t>& bytes, bool* more = nullptr);
+  // Reads exactly the first size bytes, the one record a file of `kind` ("level file") holds;
+  // the bytes after it are ignored. A file that cannot be opened or read, or is shorter, raises
+  // EInOutError naming it.
+  static std::vector<uint8_t> ReadRecord(const std::string& path, size_t size, const std::string& kind,
+                                         TAccess access = kRead);
   // Hands the descriptor over to a reader that needs one of its own; nothing is closed here then.
   int Release();
 

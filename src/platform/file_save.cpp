@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -32,13 +33,8 @@ bool Faulted(const char* call, const std::string& path) {
   return true;
 }
 
-// Fail's error for a name that is there but is no regular file.
-constexpr int kNotRegularFile = -1;
-
-std::string Reason(int error) { return error == kNotRegularFile ? "Not a regular file" : std::strerror(error); }
-
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-  throw EInOutError("cannot " + what + " \"" + path + "\": " + Reason(error));
+  throw EInOutError("cannot " + what + " \"" + path + "\": " + TInputFile::ReasonOf(error));
 }
 
 // The saves of one folder take turns: the lock (flock on the folder itself, so no lock file is
@@ -102,23 +98,24 @@ bool Sync(const char* call, int fd, const std::string& path) { return !Faulted(c
 // never short; when the write or the sync fails, the bytes it held are written back.
 void SaveInPlace(const std::string& target, const std::string& temp, int temp_error,
                  const std::vector<uint8_t>& bytes) {
-  const int fd = Faulted("open", target) ? -1
-                                         : ::open(target.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  struct stat st {};
+  int open_error = 0;
+  int fd = -1;
+  if (Faulted("open", target)) {
+    open_error = errno;
+  } else {
+    fd = OpenRegularFile(target, O_RDWR | O_CREAT, 0666, open_error, &st);
+  }
+  // Swapped for something else since the save looked: still never written.
+  if (fd < 0 && open_error == TInputFile::kNotRegular) Fail("replace", target, open_error);
   if (fd < 0) {
-    const int error = errno == EISDIR || errno == ENXIO ? kNotRegularFile : errno;
     throw EInOutError("cannot create \"" + temp + "\" (" + std::strerror(temp_error) + ") nor write \"" + target +
-                      "\": " + Reason(error));
+                      "\": " + std::strerror(open_error));
   }
   auto fail = [&](const char* what, int error) {
     ::close(fd);
     Fail(what, target, error);
   };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) fail("read", errno);
-  // Swapped for something else since the save looked: still never written.
-  if (!S_ISREG(st.st_mode)) fail("replace", kNotRegularFile);
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("write", errno);
   const size_t old_size = static_cast<size_t>(st.st_size);
   std::vector<uint8_t> old(std::min(old_size, bytes.size()));
   for (size_t done = 0; done < old.size();) {
@@ -157,7 +154,7 @@ void SaveFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) 
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   // A device, a FIFO or a folder (which a link may name) is never replaced nor written.
-  if (exists && !S_ISREG(st.st_mode)) Fail("replace", target, kNotRegularFile);
+  if (exists && !S_ISREG(st.st_mode)) Fail("replace", target, TInputFile::kNotRegular);
   std::string temp;
   int fd = -1;
   int create_error = 0;

@@ -1,8 +1,6 @@
 // Reading the level files: the mission's spawn table and the two tile maps. Each file holds one
 // record of its table's size; the bytes after it are ignored.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,17 +18,7 @@ namespace {
 // time's I/O error.
 std::vector<uint8_t> read_record(const std::string& name, size_t size) {
   const std::string path = platform::NativePath(name);
-  return platform::LoadingFile(path, [&] {
-    platform::TInputFile file(path);
-    if (!file.IsOpen()) throw platform::EInOutError("cannot open level file " + path + ": " + file.Reason());
-    std::vector<uint8_t> bytes;
-    if (!file.Read(size, bytes)) {
-      throw platform::EInOutError("cannot read level file " + path + ": " + std::strerror(errno));
-    }
-    if (bytes.size() != size)
-      throw platform::EInOutError("level file " + path + " is shorter than " + std::to_string(size) + " bytes");
-    return bytes;
-  });
+  return platform::LoadingFile(path, [&] { return platform::TInputFile::ReadRecord(path, size, "level file"); });
 }
 
 void read_tile_map(const std::string& name, TTileMap& map) {

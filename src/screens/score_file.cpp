@@ -2,7 +2,6 @@
 // integers little-endian, no header. Bytes past the record are ignored.
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,10 +21,6 @@ constexpr size_t kRecordSize = kEntrySize * 20;
 using TScoreRecord = std::array<uint8_t, kRecordSize>;
 
 std::string score_file_path() { return platform::NativePath(app_dir + "Dravost.HSC"); }
-
-[[noreturn]] void raise_io_error(const std::string& what, const std::string& path, int error) {
-  throw platform::EInOutError(what + " high-score file " + path + ": " + std::strerror(error));
-}
 
 void decode(const TScoreRecord& record, std::array<TScoreEntry, 20>& table) {
   for (size_t i = 0; i < table.size(); ++i) {
@@ -63,14 +58,8 @@ void TForm1::Lade_scores() {
   platform::LoadingFile(path, [&] {
     // Opened for reading and writing, as the game's record files always were: a file the game
     // could not write back fails here already. Only the one record is read.
-    platform::TInputFile file(path, platform::TInputFile::kReadWrite);
-    if (!file.IsOpen()) throw platform::EInOutError("cannot open high-score file " + path + ": " + file.Reason());
-    std::vector<uint8_t> bytes;
-    if (!file.Read(kRecordSize, bytes)) raise_io_error("cannot read", path, errno);
-    if (bytes.size() != kRecordSize) {
-      throw platform::EInOutError("high-score file " + path + " is shorter than " + std::to_string(kRecordSize) +
-                                  " bytes");
-    }
+    const std::vector<uint8_t> bytes =
+        platform::TInputFile::ReadRecord(path, kRecordSize, "high-score file", platform::TInputFile::kReadWrite);
     TScoreRecord record;
     std::copy(bytes.begin(), bytes.end(), record.begin());
     decode(record, score_table);
